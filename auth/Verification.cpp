@@ -1,0 +1,167 @@
+#include "auth/Verification.h"
+
+#include "admin/AdministrationScreen.h"
+#include "auth/Escalation.h"
+#include "shell/ApplicationsScreen.h"
+#include "shell/Form1.h"
+
+#include <cmath>
+
+namespace quillet {
+
+namespace {
+
+constexpr double zeroReplacement = 0.001;
+constexpr int wordsPerRow = 3;
+
+bool equalsIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) {
+            return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool isDefaultAdministrator(const Entry& entry) {
+    return equalsIgnoringCase(entry.firstName, defaultAdministratorPassword) &&
+           equalsIgnoringCase(entry.lastName, defaultAdministratorPassword) &&
+           equalsIgnoringCase(entry.password, defaultAdministratorPassword);
+}
+
+std::optional<int> findUser(const Form1& form, const Entry& entry) {
+    const UserTable& table = form.userTable();
+    for (int row = 1; row <= form.k() - 1; ++row) {
+        if (entry.firstName == table.cell(row, 1).text() && entry.lastName == table.cell(row, 2).text() &&
+            entry.password == table.cell(row, 3).text())
+            return row;
+    }
+    return std::nullopt;
+}
+
+// A signature cell: a number, and not the end marker.
+std::optional<double> signatureNumber(const UserTable& table, int row, int cell) {
+    if (cell > UserTable::cells)
+        return std::nullopt;
+    const Cell& value = table.cell(row, cell);
+    if (value.isEmpty() || UserTable::isEndMarker(value))
+        return std::nullopt;
+    return value.number();
+}
+
+double deviationOrReplacement(UserTable& table, int row, int cell) {
+    Cell& deviation = table.cell(row, cell);
+    if (deviation.number().value_or(0.0) == 0) {
+        deviation = zeroReplacement;
+        return zeroReplacement;
+    }
+    return *deviation.number();
+}
+
+} // namespace
+
+bool signatureIsReadable(const UserTable& table, int row) {
+    int cell = UserTable::firstSignatureCell;
+    for (int word = 0; word < wordsPerRow; ++word) {
+        const std::optional<double> keys = signatureNumber(table, row, cell);
+        if (!keys || *keys != std::floor(*keys) || *keys < 2 || *keys > TimingTable::columns - 1)
+            return false;
+        const int cells = 4 * static_cast<int>(*keys) - 3;
+        for (int offset = 1; offset < cells; ++offset) {
+            if (!signatureNumber(table, row, cell + offset))
+                return false;
+        }
+        cell += cells;
+    }
+    return cell <= UserTable::cells && UserTable::isEndMarker(table.cell(row, cell));
+}
+
+double signatureDistance(UserTable& table, int row, const std::array<TimingTable*, 3>& timings) {
+    int p = UserTable::firstSignatureCell;
+    double sumA = 0;
+    double sumB = 0;
+    int terms = 0;
+    for (TimingTable* timing : timings) {
+        const int n = static_cast<int>(*table.cell(row, p).number());
+        ++p;
+        for (int j = 1; j <= n; ++j) {
+            const double mean = *table.cell(row, p).number();
+            const double deviation = deviationOrReplacement(table, row, p + 1);
+            const double z = (mean - timing->value(1, j)) / deviation;
+            sumA += z * z;
+            p += 2;
+        }
+        for (int j = 1; j <= n - 2; ++j) {
+            if (timing->value(1, j + 1) == 0)
+                timing->at(1, j + 1) = zeroReplacement;
+            const double ratio = 100 * timing->value(1, j) / timing->value(1, j + 1);
+            const double mean = *table.cell(row, p).number();
+            const double deviation = deviationOrReplacement(table, row, p + 1);
+            const double z = (mean - ratio) / deviation;
+            sumB += z * z;
+            p += 2;
+        }
+        terms += n + (n - 2);
+    }
+    return 10 * std::sqrt(sumA + sumB) / terms;
+}
+
+void acceptLogInEntry(Form1& form, const Entry& entry) {
+    MessageBox& messageBox = form.platform().messageBox;
+    if (isDefaultAdministrator(entry)) {
+        messageBox.show(std::string("Default entry for System Administrator entered.") + lineBreak +
+                            "This would not be available in an actual system.",
+                        Buttons::OK, Icon::None, "Signature Verification");
+        form.clearEntry();
+        form.hide();
+        form.screens().form4.show();
+        return;
+    }
+    const std::optional<int> row = findUser(form, entry);
+    if (!row) {
+        messageBox.show("This User profile not found", Buttons::OK, Icon::Exclamation, "Verification");
+        form.returnToUsersMenu();
+        return;
+    }
+    form.setFocus(form.Text1);
+    form.validation(static_cast<std::int16_t>(*row));
+}
+
+void validateSignature(Form1& form, std::int16_t a) {
+    MessageBox& messageBox = form.platform().messageBox;
+    // A damaged row (from a damaged users file) has no distance; it is not an imposter's attempt.
+    if (!signatureIsReadable(form.userTable(), a)) {
+        messageBox.show(std::string("The electronic signature stored for this user is damaged and cannot be "
+                                    "validated.") +
+                            lineBreak + "Please ask the administrator to register this user again.",
+                        Buttons::OK, Icon::Exclamation, "Verification");
+        form.returnToUsersMenu();
+        return;
+    }
+    const double distance = signatureDistance(
+        form.userTable(), a, {&form.timingTable(1), &form.timingTable(2), &form.timingTable(3)});
+    if (distance < form.security()) {
+        form.setFailedTries(0);
+        messageBox.show(std::string("User information was correct.") + lineBreak +
+                            "Electronic Signature was validated." + lineBreak +
+                            "You will be allowed access to the System Applications",
+                        Buttons::OK, Icon::None, "Signature Verification");
+        form.clearEntry();
+        form.hide();
+        if (a == 1)
+            form.screens().form4.show();
+        else
+            form.screens().form3.show();
+        return;
+    }
+    messageBox.show(std::string("User information was correct but Electronic Signature failed validation.") +
+                        lineBreak + "You will not be allowed into the systems applications",
+                    Buttons::OK, Icon::Stop, "Signature Failed Verification");
+    escalateRejection(form);
+}
+
+} // namespace quillet

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/Form.h"
+#include "shell/Screens.h"
+
+namespace quillet {
+
+// Form3, standing for the protected applications behind a log-in.
+class ApplicationsScreen : public Form {
+public:
+    ApplicationsScreen(Platform& platform, Screens& screens);
+
+    Label Label2{"Label2", "SYSTEMS APPLICATIONS"};
+    Label Label1{
+        "Label1",
+        "The user would now have access to the systems programs. In future developments the users "
+        "electronic signature will be continually monitored to ensure no breach of security has occured "
+        "eg an unauthorized  user using a workstation where a valid user had signed on and left "
+        "workstation unattended."};
+    Button Command1{"Command1", "Return to login screen"};
+    Button Command2{"Command2", "Exit Program"};
+
+    void click(Button& button) override;
+    void close() override;
+
+private:
+    Platform& m_platform;
+    Screens& m_screens;
+};
+
+} // namespace quillet

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "shell/Controls.h"
+#include "shell/Platform.h"
+
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+enum class FormId { Form1, Form2, Form3, Form4, Form5, About };
+
+// A screen: a window caption, controls in tab order, the input focus, and the
+// events a view or the scripted driver forwards to it.
+class Form {
+public:
+    Form(FormId id, std::string name, std::string caption, ScreenHost& host);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    virtual ~Form() = default;
+
+    FormId id() const { return m_id; }
+    const std::string& name() const { return m_name; }
+    const std::string& caption() const { return m_caption; }
+    void setCaption(std::string caption) { m_caption = std::move(caption); }
+    bool visible() const { return m_visible; }
+    bool loaded() const { return m_loaded; }
+    virtual bool hasMenu() const { return false; }
+
+    // Every control, the focusable ones in tab order.
+    const std::vector<Control*>& controls() const { return m_controls; }
+    Control* find(const std::string& name) const;
+    Control* focused() const { return m_focused; }
+
+    // A form is loaded on its first use; its Load event runs then.
+    void loadIfNeeded();
+    void show();
+    void hide();
+    void unload();
+
+    // Moves the input focus: LostFocus of the control that had it, then GotFocus.
+    // Nothing happens when the control has the focus already.
+    void setFocus(Control& control);
+    // Moves the focus to the next control in tab order, as Tab does.
+    void focusNext();
+
+    // Sets a field's text; a text that differs is a change and runs the Change event.
+    void setText(TextBox& box, std::string text);
+
+    // One key-down in a field that has the focus: the key-down handler sees it first;
+    // a character it takes is then put at the end of the text.
+    void keyDown(TextBox& box, int keyCode, const std::string& character);
+
+    // A mouse click: the control takes the focus, then its Click runs.
+    void clickWithFocus(Button& button);
+
+    virtual void click(Button& button) = 0;
+    // Closing the window through its frame.
+    virtual void close() = 0;
+    virtual void menuHelp() {}
+    virtual void menuAbout() {}
+
+protected:
+    void add(Control& control) { m_controls.push_back(&control); }
+    virtual void load() {}
+    // Returns whether the key goes on to put its character into the field.
+    virtual bool onKeyDown(TextBox& box, int keyCode);
+    virtual void onGotFocus(Control&) {}
+    virtual void onLostFocus(Control&) {}
+    virtual void onChange(TextBox&) {}
+
+private:
+    FormId m_id;
+    std::string m_name;
+    std::string m_caption;
+    ScreenHost& m_host;
+    std::vector<Control*> m_controls;
+    Control* m_focused = nullptr;
+    bool m_visible = false;
+    bool m_loaded = false;
+};
+
+// Virtual-key codes the program looks at.
+namespace key {
+inline constexpr int Backspace = 8;
+inline constexpr int Tab = 9;
+inline constexpr int Enter = 13;
+inline constexpr int Shift = 16;
+inline constexpr int Control = 17;
+inline constexpr int CapsLock = 20;
+inline constexpr int Left = 37;
+inline constexpr int Down = 40;
+inline constexpr int Delete = 46;
+} // namespace key
+
+} // namespace quillet

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quillet {
+
+// The text of a number wherever one is shown or stored: at most 15 significant
+// digits, no trailing zeros, a point as decimal separator (C's "%.15G").
+std::string numberText(double value);
+std::string numberText(std::int16_t value);
+
+// The number of a text, for arithmetic and comparisons: an optional sign,
+// digits with an optional fraction and exponent, blanks allowed around it.
+std::optional<double> parseNumber(const std::string& text);
+
+// A text converted to a signed 16-bit integer: fractions rounded to the nearest
+// whole number, a half to the even neighbour; nothing when the text is not a
+// number or the result lies outside the 16-bit range.
+std::optional<std::int16_t> parseInt16(const std::string& text);
+
+// Rounds half to even, as the conversions of this program do.
+double roundHalfEven(double value);
+
+} // namespace quillet

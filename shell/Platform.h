@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quillet {
+
+class Form;
+
+enum class Buttons { OK, YesNo };
+enum class Icon { None, Exclamation, Stop };
+enum class Answer { OK, Yes, No };
+
+// Lines of a message box prompt are joined by carriage return and line feed.
+inline constexpr const char* lineBreak = "\r\n";
+
+// A modal message box: returns the button that closed it.
+class MessageBox {
+public:
+    virtual ~MessageBox() = default;
+    virtual Answer show(const std::string& prompt, Buttons buttons, Icon icon, const std::string& title) = 0;
+};
+
+// The high-resolution counter: readings and counts per second.
+class HighResolutionCounter {
+public:
+    virtual ~HighResolutionCounter() = default;
+    virtual std::int64_t QueryPerformanceCounter() = 0;
+    virtual std::int64_t QueryPerformanceFrequency() = 0;
+};
+
+// The per-user settings store of text values.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual std::string read(const std::string& application, const std::string& section,
+                             const std::string& key, const std::string& defaultText) = 0;
+    virtual void save(const std::string& application, const std::string& section, const std::string& key,
+                      const std::string& text) = 0;
+};
+
+// Whole files in the current folder, read as bytes and replaced atomically:
+// a failed replacement leaves the previous file whole.
+class TextFiles {
+public:
+    struct ReadResult {
+        enum class Status { Ok, Missing, Failed };
+        Status status = Status::Missing;
+        std::string content;
+        std::string error;
+    };
+    struct WriteResult {
+        bool ok = false;
+        std::string error;
+    };
+
+    virtual ~TextFiles() = default;
+    virtual ReadResult read(const std::string& fileName) = 0;
+    virtual WriteResult replace(const std::string& fileName, const std::string& content) = 0;
+    virtual bool exists(const std::string& fileName) = 0;
+};
+
+class HelpViewer {
+public:
+    virtual ~HelpViewer() = default;
+    virtual void showHelp(const std::string& helpFile, int command) = 0;
+};
+
+// Stops the program: after it no handler of any screen runs.
+class ProgramEnd {
+public:
+    virtual ~ProgramEnd() = default;
+    virtual void endProgram() = 0;
+};
+
+// Where the screens appear: told whenever one is shown, hidden or unloaded.
+class ScreenHost {
+public:
+    virtual ~ScreenHost() = default;
+    virtual void shown(Form& form) = 0;
+    virtual void hidden(Form& form) = 0;
+    virtual void unloaded(Form& form) = 0;
+};
+
+struct Platform {
+    MessageBox& messageBox;
+    HighResolutionCounter& counter;
+    SettingsStore& settings;
+    TextFiles& files;
+    HelpViewer& help;
+    ProgramEnd& programEnd;
+    ScreenHost& screens;
+};
+
+} // namespace quillet
