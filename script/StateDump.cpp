@@ -1,0 +1,105 @@
+#include "script/StateDump.h"
+
+#include "shell/NumberText.h"
+
+#include <algorithm>
+
+namespace quillet::script {
+
+namespace {
+
+std::string cellText(const Cell& cell) {
+    if (cell.isEmpty())
+        return "_";
+    if (cell.isString())
+        return quoted(cell.text(), LineBreaks::AsTheyAre);
+    return cell.text();
+}
+
+std::string integerText(int value) {
+    return numberText(static_cast<double>(value));
+}
+
+std::string progressBarText(const ProgressBar& bar) {
+    return integerText(bar.value()) + "/" + integerText(bar.maximum()) +
+           (bar.visible() ? " visible" : " hidden");
+}
+
+std::string focusText(Form* screen) {
+    if (screen == nullptr || screen->focused() == nullptr)
+        return "none";
+    return screen->focused()->name();
+}
+
+bool holdsCell(const TimingTable& table, int row) {
+    for (int column = 0; column < TimingTable::columns; ++column)
+        if (!table.at(row, column).isEmpty())
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::string userRowText(const UserTable& table, int row) {
+    int last = UserTable::cells;
+    while (last > 0 && table.cell(row, last).isEmpty())
+        --last;
+    std::string text;
+    for (int cell = 1; cell <= last; ++cell)
+        text += (cell > 1 ? " " : "") + cellText(table.cell(row, cell));
+    return text;
+}
+
+std::string timingRowText(const TimingTable& table, int row) {
+    std::string text;
+    for (int column = 0; column < TimingTable::columns; ++column)
+        text += (column > 0 ? " " : "") + cellText(table.at(row, column));
+    return text;
+}
+
+void dumpState(Program& program, Transcript& transcript) {
+    Form* screen = program.visibleScreen();
+    const Form1& form1 = program.form1();
+    const AdministrationScreen& form4 = program.form4();
+    const auto line = [&](const std::string& name, const std::string& value) {
+        transcript.write(name + "=" + value);
+    };
+
+    line("screen", screen != nullptr ? screen->name() : "none");
+    line("Form1.caption", form1.caption());
+    line("focus", focusText(screen));
+    line("TotalTries", numberText(form1.TotalTries()));
+    line("NumTries", numberText(form1.NumTries()));
+    line("warning", numberText(form1.warning()));
+    line("shutdown", numberText(form1.shutdown()));
+    line("reg", numberText(form1.reg()));
+    line("k", numberText(form1.k()));
+    line("security", numberText(form1.security()));
+    line("FailedTries", numberText(form1.FailedTries()));
+    line("Instruction", form1.Instruction.caption());
+    line("ProgressBar1", progressBarText(form1.ProgressBar1));
+    line("Text1", form1.Text1.text());
+    line("Text2", form1.Text2.text());
+    line("Text3", form1.Text3.text());
+    line("Form4.Tries", form4.Tries.text());
+    line("Form4.warning", form4.warning.text());
+    line("Form4.shutdown", form4.shutdown.text());
+    line("Form4.Slider1", integerText(form4.Slider1.position()));
+
+    // Rows 1 to k - 1 are in use; k outside 1..31 must not reach past the table.
+    const int rowsInUse = std::clamp(form1.k() - 1, 0, UserTable::rows);
+    for (int row = 1; row <= rowsInUse; ++row)
+        line("row" + integerText(row), userRowText(form1.userTable(), row));
+}
+
+void dumpTiming(const Form1& form1, Transcript& transcript) {
+    for (int field = 1; field <= 3; ++field) {
+        const TimingTable& table = form1.timingTable(field);
+        for (int row = 1; row <= TimingTable::rows; ++row)
+            if (holdsCell(table, row))
+                transcript.write("timing" + integerText(field) + "." + integerText(row) + "=" +
+                                 timingRowText(table, row));
+    }
+}
+
+} // namespace quillet::script

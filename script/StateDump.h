@@ -1,0 +1,25 @@
+#pragma once
+
+#include "capture/TimingTable.h"
+#include "script/Transcript.h"
+#include "shell/Program.h"
+#include "shell/UserTable.h"
+
+#include <string>
+
+namespace quillet::script {
+
+// `dump`: the visible screen, the shared state of the entry screen, the
+// administration settings and the user rows in use, one name=value line each.
+void dumpState(Program& program, Transcript& transcript);
+
+// `dump timing`: every row of the three timing tables that holds a cell.
+void dumpTiming(const Form1& form1, Transcript& transcript);
+
+// The cells of a user row from cell 1 to its last non-Empty cell.
+std::string userRowText(const UserTable& table, int row);
+
+// The sixteen cells of a timing-table row.
+std::string timingRowText(const TimingTable& table, int row);
+
+} // namespace quillet::script

@@ -1,0 +1,109 @@
+# Runs one scenario of quillet-script:
+#   cmake -D PROGRAM=quillet-script -D CASE=cases/NAME -D RUN_FOLDER=folder -P RunScriptCase.cmake
+#
+# The program runs CASE.qs in RUN_FOLDER/work, a fresh folder, with
+# `--settings RUN_FOLDER/work/settings.ini`. Beside the script:
+#   NAME.out          required: the transcript, compared byte for byte with standard output
+#   NAME.exit         the expected exit status (default 0)
+#   NAME.err          a text that standard error must contain (such as "line 3:")
+#   NAME.ini          seeds the settings file
+#   NAME.users        seeds the users file Users.quillet
+#   NAME.next.qs      a second run in the same folder, after the first, with its own
+#                     NAME.next.out, NAME.next.exit and NAME.next.err
+#   NAME.after.ini    the settings file after the last run, byte for byte
+#   NAME.after.users  the users file after the last run, byte for byte
+# An empty NAME.after.* file stands for a file that is empty or was never written.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(required PROGRAM CASE RUN_FOLDER)
+    if(NOT DEFINED ${required})
+        message(FATAL_ERROR "RunScriptCase.cmake needs -D ${required}=...")
+    endif()
+endforeach()
+
+set(workFolder ${RUN_FOLDER}/work)
+set(settingsFile ${workFolder}/settings.ini)
+set(usersFile ${workFolder}/Users.quillet)
+file(REMOVE_RECURSE ${RUN_FOLDER})
+file(MAKE_DIRECTORY ${workFolder})
+if(EXISTS ${CASE}.ini)
+    file(COPY_FILE ${CASE}.ini ${settingsFile})
+endif()
+if(EXISTS ${CASE}.users)
+    file(COPY_FILE ${CASE}.users ${usersFile})
+endif()
+
+# Compares a file the run left with the expected one; a missing file counts as empty.
+function(compareFile expected actual what)
+    if(NOT EXISTS ${expected})
+        string(APPEND failures "${what}: ${expected} is missing; this run wrote ${actual}\n")
+    elseif(NOT EXISTS ${actual})
+        file(SIZE ${expected} expectedSize)
+        if(NOT expectedSize EQUAL 0)
+            string(APPEND failures "${what}: ${actual} was not written\n")
+        endif()
+    else()
+        execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${expected} ${actual} RESULT_VARIABLE different)
+        if(different)
+            find_program(DIFF diff)
+            set(difference "")
+            if(DIFF)
+                execute_process(COMMAND ${DIFF} -u ${expected} ${actual} OUTPUT_VARIABLE difference)
+            endif()
+            string(APPEND failures "${what} differs from ${expected} (- expected, + this run):\n${difference}\n")
+        endif()
+    endif()
+    set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+# Runs one script in the work folder and checks its transcript, exit status and errors.
+function(runScript script)
+    cmake_path(GET script FILENAME scriptName)
+    set(transcript ${RUN_FOLDER}/${scriptName}.out)
+    execute_process(
+        COMMAND ${PROGRAM} --settings ${settingsFile} ${script}.qs
+        WORKING_DIRECTORY ${workFolder}
+        INPUT_FILE /dev/null
+        OUTPUT_FILE ${transcript}
+        ERROR_VARIABLE errors
+        RESULT_VARIABLE exitStatus)
+
+    set(expectedExit 0)
+    if(EXISTS ${script}.exit)
+        file(READ ${script}.exit expectedExit)
+        string(STRIP "${expectedExit}" expectedExit)
+    endif()
+    if(NOT "${exitStatus}" STREQUAL "${expectedExit}")
+        string(APPEND failures "${scriptName}.qs: exit status ${exitStatus}, expected ${expectedExit}\n")
+    endif()
+
+    if(EXISTS ${script}.err)
+        file(READ ${script}.err expectedError)
+        string(STRIP "${expectedError}" expectedError)
+        string(FIND "${errors}" "${expectedError}" found)
+        if(found EQUAL -1)
+            string(APPEND failures "${scriptName}.qs: standard error does not contain \"${expectedError}\"\n")
+        endif()
+    endif()
+    compareFile(${script}.out ${transcript} "the transcript of ${scriptName}.qs")
+    if(errors AND failures)
+        string(APPEND failures "${scriptName}.qs wrote to standard error:\n${errors}")
+    endif()
+    set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+set(failures "")
+runScript(${CASE})
+if(EXISTS ${CASE}.next.qs)
+    runScript(${CASE}.next)
+endif()
+if(EXISTS ${CASE}.after.ini)
+    compareFile(${CASE}.after.ini ${settingsFile} "the settings file")
+endif()
+if(EXISTS ${CASE}.after.users)
+    compareFile(${CASE}.after.users ${usersFile} "the users file")
+endif()
+
+if(failures)
+    message(FATAL_ERROR "${failures}")
+endif()

@@ -1,0 +1,5 @@
+# An unknown command stops the run at its line.
+dump timing
+
+frobnicate
+click Exit
