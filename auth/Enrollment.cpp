@@ -3,8 +3,8 @@
 #include "admin/AdministrationScreen.h"
 #include "shell/Form1.h"
 #include "shell/UsersMenu.h"
+#include "shell/Utf8.h"
 #include "store/CellCipher.h"
-#include "store/Windows1252.h"
 
 namespace quillet {
 

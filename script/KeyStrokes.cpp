@@ -1,5 +1,7 @@
 #include "script/KeyStrokes.h"
 
+#include "shell/Utf8.h"
+
 #include <array>
 #include <utility>
 
@@ -59,35 +61,8 @@ std::optional<int> keyCodeOfAscii(char c) {
 
 // The length of the UTF-8 sequence that starts text, or 0 when it is not a valid one.
 std::size_t utf8SequenceLength(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
     std::size_t length = 0;
-    char32_t codePoint = 0;
-    if (lead < 0x80)
-        return 1;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        codePoint = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        codePoint = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        codePoint = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (text.size() < length)
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80)
-            return 0;
-        codePoint = (codePoint << 6) | (next & 0x3F);
-    }
-    constexpr std::array<char32_t, 5> smallestOfLength{0, 0, 0x80, 0x800, 0x10000};
-    const bool overlong = codePoint < smallestOfLength[length];
-    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    return overlong || surrogate || codePoint > 0x10FFFF ? 0 : length;
+    return decodeUtf8(text, length) ? length : 0;
 }
 
 // The key of one character (a blank included); nothing for a control character.

@@ -1,5 +1,7 @@
 #include "store/Windows1252.h"
 
+#include "shell/Utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -30,59 +32,13 @@ std::optional<unsigned char> codeOf(char32_t codePoint) {
     return std::nullopt;
 }
 
-void appendUtf8(std::string& out, char32_t codePoint) {
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
-
-// Decodes one UTF-8 sequence at position i; nothing for a malformed one.
-std::optional<char32_t> decodeAt(const std::string& text, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int length = 0;
-    char32_t codePoint = 0;
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        codePoint = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        codePoint = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        codePoint = lead & 0x07;
-    } else {
-        return std::nullopt;
-    }
-    if (i + static_cast<std::size_t>(length) > text.size())
-        return std::nullopt;
-    for (int n = 1; n < length; ++n) {
-        const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(n)]);
-        if ((next & 0xC0) != 0x80)
-            return std::nullopt;
-        codePoint = (codePoint << 6) | (next & 0x3F);
-    }
-    i += static_cast<std::size_t>(length);
-    return codePoint;
-}
-
 } // namespace
 
 std::optional<std::string> toWindows1252(const std::string& utf8) {
     std::string bytes;
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const std::optional<char32_t> codePoint = decodeAt(utf8, i);
+        const std::optional<char32_t> codePoint = decodeUtf8(utf8, i);
         if (!codePoint)
             return std::nullopt;
         const std::optional<unsigned char> code = codeOf(*codePoint);
@@ -98,15 +54,6 @@ std::string fromWindows1252(const std::string& bytes) {
     for (char byte : bytes)
         appendUtf8(utf8, codePointOf(static_cast<unsigned char>(byte)));
     return utf8;
-}
-
-std::size_t characterCount(const std::string& utf8) {
-    std::size_t count = 0;
-    for (char byte : utf8) {
-        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80)
-            ++count;
-    }
-    return count;
 }
 
 } // namespace quillet

@@ -11,7 +11,4 @@ namespace quillet {
 std::optional<std::string> toWindows1252(const std::string& utf8);
 std::string fromWindows1252(const std::string& bytes);
 
-// The number of characters of a UTF-8 text.
-std::size_t characterCount(const std::string& utf8);
-
 } // namespace quillet
