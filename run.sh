@@ -9,8 +9,13 @@ tools/install-dependencies.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 
-# A sample session of the scripted driver, in a folder of its own so that its
-# users file and settings stay apart from yours.
+# The desktop program keeps Users.quillet in the folder it is started from.
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    exec build/bin/quillet
+fi
+
+echo "No display: running a sample session of the scripted driver instead."
+# In a folder of its own, so that its users file and settings stay apart from yours.
 session=$(mktemp -d)
 cp examples/first-run.ini "$session/settings.ini"
 cd "$session"

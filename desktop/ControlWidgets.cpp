@@ -1,0 +1,64 @@
+#include "desktop/ControlWidgets.h"
+
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace quillet {
+
+TypedField::TypedField(KeyHandler onKeyPress, QWidget* parent)
+    : QLineEdit(parent), m_onKeyPress(std::move(onKeyPress)) {
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+    setDragEnabled(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void TypedField::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    m_onKeyPress(*event);
+}
+
+void TypedField::inputMethodEvent(QInputMethodEvent* event) {
+    event->ignore();
+}
+
+void TypedField::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+void TypedField::mouseReleaseEvent(QMouseEvent* event) {
+    // The line edit pastes the selection on a middle-button release.
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TypedField::dragEnterEvent(QDragEnterEvent* event) {
+    event->ignore();
+}
+
+void TypedField::dragMoveEvent(QDragMoveEvent* event) {
+    event->ignore();
+}
+
+void TypedField::dropEvent(QDropEvent* event) {
+    event->ignore();
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+} // namespace quillet

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "desktop/FormEvents.h"
+#include "desktop/FormWindow.h"
+#include "shell/Program.h"
+
+#include <map>
+#include <memory>
+
+namespace quillet {
+
+// The screens of a run as windows: shows and hides them when the program does,
+// passes every event on to the program and then renders the windows again.
+class DesktopView : public ScreenHost, public FormEvents {
+public:
+    // The program is created with this view as its screen host, so it is attached afterwards.
+    void attach(Program& program) { m_program = &program; }
+
+    void shown(Form& form) override;
+    void hidden(Form& form) override;
+    void unloaded(Form& form) override;
+
+    void click(Form& form, Button& button) override;
+    void keyDown(Form& form, TextBox& box, int keyCode, const std::string& character) override;
+    void focus(Form& form, Control& control) override;
+    void slide(int position) override;
+    void menuHelp(Form& form) override;
+    void menuAbout(Form& form) override;
+    void close(Form& form) override;
+
+    void renderAll();
+    // Brings every window up to date before a message box and returns the visible
+    // screen's window, over which the box appears.
+    QWidget* prepareMessageBox();
+    FormWindow* window(const Form& form) const;
+
+private:
+    template <typename Handler> void forward(Handler&& handler);
+    FormWindow& windowFor(Form& form);
+    void placeBesideScreen(FormWindow& window);
+
+    Program* m_program = nullptr;
+    std::map<const Form*, std::unique_ptr<FormWindow>> m_windows;
+    bool m_handling = false;
+};
+
+} // namespace quillet

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/Platform.h"
+
+namespace quillet {
+
+// The end of the program: every window is hidden and the event loop is left.
+class EventLoopEnd : public ProgramEnd {
+public:
+    void endProgram() override;
+};
+
+} // namespace quillet

@@ -1,0 +1,335 @@
+#include "desktop/FormWindow.h"
+
+#include "desktop/ControlWidgets.h"
+#include "desktop/KeyCodes.h"
+#include "desktop/Logo.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cctype>
+
+namespace quillet {
+
+namespace {
+
+constexpr int logoSize = 96;
+// Wide enough for the longest instruction on two lines, in text widths so that it scales with the font.
+constexpr int minimumWidthInCharacters = 64;
+
+// Runs of controls that are laid out together.
+struct Group {
+    enum class Kind { Single, LabelledField, Buttons, SliderWithScale };
+    Kind kind;
+    std::vector<Control*> controls;
+};
+
+bool isKind(const std::vector<Control*>& controls, std::size_t index, ControlKind kind) {
+    return index < controls.size() && controls[index]->kind() == kind;
+}
+
+// A slider is given its scale by the two labels right before it (above its ends)
+// and the two right after it (below its ends).
+bool startsSliderWithScale(const std::vector<Control*>& controls, std::size_t i) {
+    return isKind(controls, i, ControlKind::Label) && isKind(controls, i + 1, ControlKind::Label) &&
+           isKind(controls, i + 2, ControlKind::Slider) && isKind(controls, i + 3, ControlKind::Label) &&
+           isKind(controls, i + 4, ControlKind::Label);
+}
+
+std::vector<Group> groupControls(const std::vector<Control*>& controls) {
+    std::vector<Group> groups;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const auto take = [&](Group::Kind kind, std::size_t count) {
+            groups.push_back({kind,
+                              {controls.begin() + static_cast<std::ptrdiff_t>(i),
+                               controls.begin() + static_cast<std::ptrdiff_t>(i + count)}});
+            i += count - 1;
+        };
+        if (startsSliderWithScale(controls, i)) {
+            take(Group::Kind::SliderWithScale, 5);
+        } else if (isKind(controls, i, ControlKind::Label) && isKind(controls, i + 1, ControlKind::TextBox)) {
+            take(Group::Kind::LabelledField, 2);
+        } else if (controls[i]->kind() == ControlKind::Button) {
+            if (groups.empty() || groups.back().kind != Group::Kind::Buttons)
+                groups.push_back({Group::Kind::Buttons, {}});
+            groups.back().controls.push_back(controls[i]);
+        } else {
+            take(Group::Kind::Single, 1);
+        }
+    }
+    return groups;
+}
+
+// Headings: captions in capitals and a screen's first control when it is a label.
+bool isHeading(const Form& form, const Control& control) {
+    const std::string& caption = control.caption();
+    const bool hasLetters =
+        std::any_of(caption.begin(), caption.end(), [](unsigned char c) { return std::isalpha(c); });
+    const bool inCapitals =
+        std::none_of(caption.begin(), caption.end(), [](unsigned char c) { return std::islower(c); });
+    return (hasLetters && inCapitals) || form.controls().front() == &control;
+}
+
+// A line control draws a separator; it has no caption of its own.
+bool isLine(const Control& control) {
+    return control.name().starts_with("Line");
+}
+
+QString buttonText(const std::string& caption) {
+    // An ampersand in a button caption would become a mnemonic.
+    return QString::fromStdString(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
+FormWindow::FormWindow(Form& form, FormEvents& events) : m_form(form), m_events(events) {
+    setObjectName(QString::fromStdString(form.name()));
+    if (form.hasMenu())
+        buildMenu();
+    buildControls();
+    render();
+}
+
+void FormWindow::buildMenu() {
+    QAction* help = menuBar()->addAction(tr("&Help"));
+    connect(help, &QAction::triggered, this, [this] { m_events.menuHelp(m_form); });
+    QAction* about = menuBar()->addAction(tr("&About"));
+    connect(about, &QAction::triggered, this, [this] { m_events.menuAbout(m_form); });
+}
+
+void FormWindow::buildControls() {
+    const std::vector<Control*>& controls = m_form.controls();
+    const bool centred = std::any_of(controls.begin(), controls.end(),
+                                     [](const Control* c) { return c->kind() == ControlKind::Picture; });
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(18, 14, 18, 14);
+    layout->setSpacing(10);
+    central->setMinimumWidth(central->fontMetrics().averageCharWidth() * minimumWidthInCharacters);
+
+    QGridLayout* fieldGrid = nullptr;
+    for (const Group& group : groupControls(controls)) {
+        if (group.kind != Group::Kind::LabelledField)
+            fieldGrid = nullptr;
+        switch (group.kind) {
+        case Group::Kind::Single:
+            layout->addWidget(createWidget(*group.controls[0], centred));
+            break;
+        case Group::Kind::LabelledField: {
+            // Consecutive labelled fields share one grid, so that their fields line up.
+            if (fieldGrid == nullptr) {
+                fieldGrid = new QGridLayout;
+                fieldGrid->setColumnStretch(0, 1);
+                layout->addLayout(fieldGrid);
+            }
+            const int row = fieldGrid->rowCount();
+            auto* label = static_cast<QLabel*>(createWidget(*group.controls[0], false));
+            QWidget* field = createWidget(*group.controls[1], false);
+            label->setBuddy(field);
+            fieldGrid->addWidget(label, row, 0);
+            fieldGrid->addWidget(field, row, 1);
+            break;
+        }
+        case Group::Kind::Buttons: {
+            auto* row = new QHBoxLayout;
+            row->addStretch();
+            for (Control* button : group.controls)
+                row->addWidget(createWidget(*button, false));
+            row->addStretch();
+            layout->addLayout(row);
+            break;
+        }
+        case Group::Kind::SliderWithScale: {
+            auto* grid = new QGridLayout;
+            grid->addWidget(createWidget(*group.controls[0], false), 0, 0, Qt::AlignLeft);
+            grid->addWidget(createWidget(*group.controls[1], false), 0, 1, Qt::AlignRight);
+            grid->addWidget(createWidget(*group.controls[2], false), 1, 0, 1, 2);
+            grid->addWidget(createWidget(*group.controls[3], false), 2, 0, Qt::AlignLeft);
+            grid->addWidget(createWidget(*group.controls[4], false), 2, 1, Qt::AlignRight);
+            layout->addLayout(grid);
+            break;
+        }
+        }
+    }
+    layout->addStretch();
+    setCentralWidget(central);
+
+    QWidget* previous = nullptr;
+    for (const ControlWidget& entry : m_widgets) {
+        if (!entry.control->takesFocus())
+            continue;
+        entry.widget->installEventFilter(this);
+        if (previous != nullptr)
+            setTabOrder(previous, entry.widget);
+        previous = entry.widget;
+    }
+}
+
+QWidget* FormWindow::createWidget(Control& control, bool centred) {
+    QWidget* widget = nullptr;
+    switch (control.kind()) {
+    case ControlKind::Label: {
+        if (isLine(control)) {
+            auto* line = new QFrame;
+            line->setFrameShape(QFrame::HLine);
+            line->setFrameShadow(QFrame::Sunken);
+            widget = line;
+            break;
+        }
+        auto* label = new QLabel;
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        if (isHeading(m_form, control)) {
+            QFont font = label->font();
+            font.setBold(true);
+            font.setPointSizeF(font.pointSizeF() * 1.25);
+            label->setFont(font);
+            label->setAlignment(Qt::AlignHCenter);
+        } else if (centred) {
+            label->setAlignment(Qt::AlignHCenter);
+        }
+        widget = label;
+        break;
+    }
+    case ControlKind::TextBox: {
+        auto& box = static_cast<TextBox&>(control);
+        auto* field = new TypedField([this, &box](const QKeyEvent& event) {
+            if (const auto keyCode = virtualKeyCode(event))
+                m_events.keyDown(m_form, box, *keyCode, insertedCharacter(event));
+        });
+        if (box.passwordChar() != 0) {
+            field->setEchoMode(QLineEdit::Password);
+            field->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
+                                     .arg(static_cast<unsigned char>(box.passwordChar())));
+        }
+        field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 22);
+        widget = field;
+        break;
+    }
+    case ControlKind::Button: {
+        auto& button = static_cast<Button&>(control);
+        auto* push = new CommandButton;
+        push->setMinimumWidth(push->fontMetrics().averageCharWidth() * 16);
+        connect(push, &QPushButton::clicked, this, [this, &button] { m_events.click(m_form, button); });
+        widget = push;
+        break;
+    }
+    case ControlKind::ProgressBar: {
+        auto* bar = new QProgressBar;
+        bar->setFormat(QStringLiteral("%v / %m"));
+        widget = bar;
+        break;
+    }
+    case ControlKind::Slider: {
+        const auto& model = static_cast<const Slider&>(control);
+        auto* slider = new QSlider(Qt::Horizontal);
+        slider->setRange(model.minimum(), model.maximum());
+        slider->setSingleStep(1);
+        slider->setPageStep(1);
+        slider->setTickPosition(QSlider::TicksBelow);
+        slider->setTickInterval(1);
+        connect(slider, &QSlider::valueChanged, this, [this](int position) {
+            if (!m_rendering)
+                m_events.slide(position);
+        });
+        widget = slider;
+        break;
+    }
+    case ControlKind::Picture: {
+        auto* picture = new QLabel;
+        picture->setPixmap(logoPixmap(logoSize, devicePixelRatioF()));
+        picture->setAlignment(Qt::AlignCenter);
+        widget = picture;
+        break;
+    }
+    }
+    widget->setObjectName(QString::fromStdString(control.name()));
+    if (!control.toolTip().empty())
+        widget->setToolTip(QString::fromStdString(control.toolTip()));
+    m_widgets.push_back({&control, widget});
+    return widget;
+}
+
+QWidget* FormWindow::widgetOf(const Control& control) const {
+    const auto found = std::find_if(m_widgets.begin(), m_widgets.end(),
+                                    [&](const ControlWidget& entry) { return entry.control == &control; });
+    return found == m_widgets.end() ? nullptr : found->widget;
+}
+
+void FormWindow::render() {
+    m_rendering = true;
+    setWindowTitle(QString::fromStdString(m_form.caption()));
+    for (const ControlWidget& entry : m_widgets)
+        renderControl(*entry.control, *entry.widget);
+    if (const Control* focused = m_form.focused()) {
+        QWidget* widget = widgetOf(*focused);
+        if (widget != nullptr && QApplication::focusWidget() != widget)
+            widget->setFocus(Qt::OtherFocusReason);
+    }
+    m_rendering = false;
+}
+
+void FormWindow::renderControl(const Control& control, QWidget& widget) {
+    switch (control.kind()) {
+    case ControlKind::Label:
+        if (auto* label = qobject_cast<QLabel*>(&widget))
+            label->setText(QString::fromStdString(control.caption()));
+        break;
+    case ControlKind::TextBox: {
+        auto& field = static_cast<QLineEdit&>(widget);
+        const QString text = QString::fromStdString(static_cast<const TextBox&>(control).text());
+        if (field.text() != text)
+            field.setText(text);
+        break;
+    }
+    case ControlKind::Button:
+        static_cast<QPushButton&>(widget).setText(buttonText(control.caption()));
+        break;
+    case ControlKind::ProgressBar: {
+        const auto& model = static_cast<const ProgressBar&>(control);
+        auto& bar = static_cast<QProgressBar&>(widget);
+        bar.setRange(0, model.maximum());
+        bar.setValue(model.value());
+        bar.setVisible(model.visible());
+        break;
+    }
+    case ControlKind::Slider:
+        static_cast<QSlider&>(widget).setValue(static_cast<const Slider&>(control).position());
+        break;
+    case ControlKind::Picture:
+        break;
+    }
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The program decides what closing a screen through its frame does.
+    event->ignore();
+    m_events.close(m_form);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && !m_rendering) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // A window that becomes active again gives back the focus it had; nothing moved.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            const auto found =
+                std::find_if(m_widgets.begin(), m_widgets.end(),
+                             [&](const ControlWidget& entry) { return entry.widget == watched; });
+            if (found != m_widgets.end())
+                m_events.focus(m_form, *found->control);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace quillet

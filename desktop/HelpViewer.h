@@ -1,0 +1,45 @@
+#pragma once
+
+#include "desktop/HelpTopics.h"
+#include "shell/Platform.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QListWidget;
+class QTextBrowser;
+
+namespace quillet {
+
+// The topics window: the list of topics and the text of the chosen one.
+class HelpTopicsWindow : public QWidget {
+public:
+    explicit HelpTopicsWindow(std::vector<HelpTopic> topics);
+
+    QListWidget& topicList() { return *m_list; }
+    QTextBrowser& topicText() { return *m_text; }
+
+private:
+    std::vector<HelpTopic> m_topics;
+    QListWidget* m_list;
+    QTextBrowser* m_text;
+};
+
+// The help viewer port: opens the help file found from the program's folder.
+// A missing or empty help file is reported in a message box.
+class QtHelpViewer : public HelpViewer {
+public:
+    QtHelpViewer(MessageBox& messageBox, QString programFolder)
+        : m_messageBox(messageBox), m_programFolder(std::move(programFolder)) {}
+
+    void showHelp(const std::string& helpFile, int command) override;
+    HelpTopicsWindow* window() const { return m_window.get(); }
+
+private:
+    MessageBox& m_messageBox;
+    QString m_programFolder;
+    std::unique_ptr<HelpTopicsWindow> m_window;
+};
+
+} // namespace quillet

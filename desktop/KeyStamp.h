@@ -1,0 +1,57 @@
+#pragma once
+
+#include "shell/Platform.h"
+
+#include <QObject>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace quillet {
+
+// The counter that the program reads: the reading stamped on the key press being
+// delivered, or the live counter when no press is.
+class StampedCounter : public HighResolutionCounter {
+public:
+    explicit StampedCounter(HighResolutionCounter& live) : m_live(live) {}
+
+    std::int64_t QueryPerformanceCounter() override {
+        return m_stamp ? *m_stamp : m_live.QueryPerformanceCounter();
+    }
+    std::int64_t QueryPerformanceFrequency() override { return m_live.QueryPerformanceFrequency(); }
+
+    void stamp(std::int64_t reading) { m_stamp = reading; }
+    void clearStamp() { m_stamp.reset(); }
+
+private:
+    HighResolutionCounter& m_live;
+    std::optional<std::int64_t> m_stamp;
+};
+
+// An application-wide event filter that reads the counter as the very first thing
+// when a key press reaches the program. Qt delivers one press several times (the
+// shortcut override, then the press to the window, the focus widget and its
+// parents); all of them carry the same stamp.
+class KeyStampFilter : public QObject {
+public:
+    KeyStampFilter(HighResolutionCounter& live, StampedCounter& stamped) : m_live(live), m_stamped(stamped) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // What the deliveries of one press share.
+    struct Press {
+        quint64 timestamp;
+        int key;
+        quint32 nativeScanCode;
+        Qt::KeyboardModifiers modifiers;
+        bool autoRepeat;
+        bool operator==(const Press&) const = default;
+    };
+
+    HighResolutionCounter& m_live;
+    StampedCounter& m_stamped;
+    std::optional<Press> m_press;
+};
+
+} // namespace quillet

@@ -1,0 +1,60 @@
+#include "desktop/QtMessageBox.h"
+
+#include <QPointer>
+
+namespace quillet {
+
+namespace {
+
+QMessageBox::Icon qtIcon(Icon icon) {
+    switch (icon) {
+    case Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Icon::Stop:
+        return QMessageBox::Critical;
+    case Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> buildMessageBox(const std::string& prompt, Buttons buttons, Icon icon,
+                                             const std::string& title, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowTitle(QString::fromStdString(title));
+    // Prompts join their lines with CR LF; a label breaks lines at LF alone.
+    box->setText(QString::fromStdString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box->setTextFormat(Qt::PlainText);
+    box->setIcon(qtIcon(icon));
+    if (buttons == Buttons::YesNo) {
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::No);
+    } else {
+        box->setStandardButtons(QMessageBox::Ok);
+        box->setDefaultButton(QMessageBox::Ok);
+        box->setEscapeButton(QMessageBox::Ok);
+    }
+    return box;
+}
+
+Answer answerOf(const QMessageBox& box, Buttons buttons) {
+    if (buttons == Buttons::OK)
+        return Answer::OK;
+    return box.clickedButton() == box.button(QMessageBox::Yes) ? Answer::Yes : Answer::No;
+}
+
+Answer QtMessageBox::show(const std::string& prompt, Buttons buttons, Icon icon, const std::string& title) {
+    const QPointer<QWidget> screen = m_prepareScreen();
+    const auto box = buildMessageBox(prompt, buttons, icon, title, screen);
+    box->exec();
+    // The keyboard goes back to the screen behind the box, also where no window manager gives it back.
+    if (screen != nullptr && screen->isVisible())
+        screen->activateWindow();
+    return answerOf(*box, buttons);
+}
+
+} // namespace quillet

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shell/Platform.h"
+
+#include <QMessageBox>
+
+#include <functional>
+#include <memory>
+
+namespace quillet {
+
+// The message box as the program asks for it: exact title, text, buttons and icon,
+// application-modal.
+std::unique_ptr<QMessageBox> buildMessageBox(const std::string& prompt, Buttons buttons, Icon icon,
+                                             const std::string& title, QWidget* parent);
+
+// The answer of a box that closed with the given button; a Yes/No box closed
+// through its frame or Escape answers No.
+Answer answerOf(const QMessageBox& box, Buttons buttons);
+
+// The program's message box port over QMessageBox. Before each box the screen
+// behind it is brought up to date; the box is centred on that screen.
+class QtMessageBox : public MessageBox {
+public:
+    // Renders the visible screen and returns its window (or none).
+    using PrepareScreen = std::function<QWidget*()>;
+
+    explicit QtMessageBox(PrepareScreen prepareScreen) : m_prepareScreen(std::move(prepareScreen)) {}
+
+    Answer show(const std::string& prompt, Buttons buttons, Icon icon, const std::string& title) override;
+
+private:
+    PrepareScreen m_prepareScreen;
+};
+
+} // namespace quillet
