@@ -9,9 +9,11 @@ tools/install-dependencies.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 
-# The desktop program keeps Users.quillet in the folder it is started from.
+# The desktop program keeps Users.quillet in the folder it is started from: ~/Quillet.
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    exec build/bin/quillet
+    mkdir -p "$HOME/Quillet"
+    cd "$HOME/Quillet"
+    exec "$top/build/bin/quillet"
 fi
 
 echo "No display: running a sample session of the scripted driver instead."

@@ -1,6 +1,5 @@
 #include "desktop/DesktopView.h"
 
-#include <QGuiApplication>
 #include <QScreen>
 
 namespace quillet {

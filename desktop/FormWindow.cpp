@@ -247,7 +247,8 @@ QWidget* FormWindow::createWidget(Control& control, bool centred) {
     }
     case ControlKind::Picture: {
         auto* picture = new QLabel;
-        picture->setPixmap(logoPixmap(logoSize, devicePixelRatioF()));
+        // Drawn for the densest screen, so that the logo stays sharp on high-DPI monitors.
+        picture->setPixmap(logoPixmap(logoSize, qApp->devicePixelRatio()));
         picture->setAlignment(Qt::AlignCenter);
         widget = picture;
         break;

@@ -1,4 +1,5 @@
 #include "desktop/KeyCodes.h"
+#include "shell/Form.h"
 
 #include <unordered_map>
 
@@ -123,7 +124,7 @@ std::optional<int> virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, co
         return code;
     // Letters of other alphabets and layouts still reach the field as characters.
     if (!text.isEmpty() && text.front().isPrint())
-        return otherCharacterKeyCode;
+        return key::InjectedCharacter;
     return std::nullopt;
 }
 

@@ -7,9 +7,6 @@
 
 namespace quillet {
 
-// Virtual-key code of a printable character that a US keyboard does not have.
-inline constexpr int otherCharacterKeyCode = 223;
-
 // The virtual-key code of a key as a US keyboard reports it: letters by their
 // capital, shifted digits and punctuation by the key that makes them, keypad keys
 // by the keypad codes. Nothing for keys that have no code, such as dead keys.

@@ -1,4 +1,5 @@
 #include "script/KeyStrokes.h"
+#include "shell/Form.h"
 
 #include "shell/Utf8.h"
 
@@ -68,7 +69,7 @@ std::size_t utf8SequenceLength(std::string_view text) {
 // The key of one character (a blank included); nothing for a control character.
 std::optional<KeyStroke> keyStrokeOfCharacter(std::string_view character) {
     if (character.size() > 1)
-        return KeyStroke{injectedCharacterCode, std::string(character)};
+        return KeyStroke{key::InjectedCharacter, std::string(character)};
     if (character[0] == ' ')
         return KeyStroke{spaceCode, " "};
     const std::optional<int> keyCode = keyCodeOfAscii(character[0]);

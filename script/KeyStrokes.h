@@ -16,10 +16,6 @@ struct KeyStroke {
     bool operator==(const KeyStroke&) const = default;
 };
 
-// Characters that no key of a US keyboard makes arrive with the code that
-// keyboard-less text injection uses.
-inline constexpr int injectedCharacterCode = 231;
-
 // The key of a `key` line: a key name (Enter, Tab, Space, F1, ...) or one
 // character other than a blank, typed as on a US keyboard. Nothing for any other word.
 std::optional<KeyStroke> keyStrokeOfWord(std::string_view word);

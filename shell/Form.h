@@ -91,6 +91,8 @@ inline constexpr int CapsLock = 20;
 inline constexpr int Left = 37;
 inline constexpr int Down = 40;
 inline constexpr int Delete = 46;
+// A character that arrives without a key of its own (one no US keyboard has).
+inline constexpr int InjectedCharacter = 231;
 } // namespace key
 
 } // namespace quillet

@@ -70,7 +70,7 @@ void KeyCodesTest::codeOfEachKind_data() {
     QTest::newRow("quote") << int(Qt::Key_QuoteDbl) << shift << "\"" << 222;
     QTest::newRow("keypad period") << int(Qt::Key_Period) << keypad << "." << 110;
     QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << "+" << 107;
-    QTest::newRow("letter of another layout") << int(Qt::Key_Eacute) << none << "é" << 223;
+    QTest::newRow("letter of another layout") << int(Qt::Key_Eacute) << none << "é" << 231;
 }
 
 void KeyCodesTest::codeOfEachKind() {

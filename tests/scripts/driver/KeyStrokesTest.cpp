@@ -1,4 +1,5 @@
 #include "script/KeyStrokes.h"
+#include "shell/Form.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +46,9 @@ TEST(KeyStrokes, TypesEachCharacterWithItsKeyOnAUsKeyboard) {
         {"`", 192},
         {"~", 192},
         // No key of a US keyboard makes these: they arrive as injected text.
-        {"\xC3\xA9", injectedCharacterCode},
-        {"\xE2\x82\xAC", injectedCharacterCode},
-        {"\xF0\x9F\x98\x80", injectedCharacterCode},
+        {"\xC3\xA9", quillet::key::InjectedCharacter},
+        {"\xE2\x82\xAC", quillet::key::InjectedCharacter},
+        {"\xF0\x9F\x98\x80", quillet::key::InjectedCharacter},
     };
     for (const auto& [character, keyCode] : cases)
         EXPECT_EQ(keyStrokeOfWord(character), (KeyStroke{keyCode, character})) << character;
@@ -72,7 +73,7 @@ TEST(KeyStrokes, RefusesWordsThatAreNeitherAKeyNameNorOneCharacter) {
 
 TEST(KeyStrokes, TypesATextOneCharacterAtATime) {
     const std::vector<KeyStroke> expected{
-        {90, "Z"}, {79, "o"}, {injectedCharacterCode, "\xC3\xAB"}, {32, " "}, {49, "1"}};
+        {90, "Z"}, {79, "o"}, {quillet::key::InjectedCharacter, "\xC3\xAB"}, {32, " "}, {49, "1"}};
     EXPECT_EQ(keyStrokesOfText("Zo\xC3\xAB 1"), expected);
     EXPECT_EQ(keyStrokesOfText(""), std::vector<KeyStroke>{});
     // A key name inside a text is just its letters.
