@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "shell/Program.h"
 #include "store/CellCipher.h"
 #include "store/UsersFile.h"
 
@@ -15,7 +16,7 @@ namespace {
 // users menu's Exit Program, answering Yes to saving.
 class SaveAtExit : public ::testing::Test {
 protected:
-    void SetUp() override { fake.settings["Form4.tries/Text"] = "2"; }
+    void SetUp() override { fake.settings.values["Form4.tries/Text"] = "2"; }
 
     void startAndRegister() {
         program.start();
@@ -24,14 +25,14 @@ protected:
         for (int entry = 0; entry < 4; ++entry) {
             for (TextBox* box : {&form1.Text1, &form1.Text2, &form1.Text3}) {
                 for (char c : std::string("Ann")) {
-                    fake.now += 1'000'000;
+                    fake.counter.now += 1'000'000;
                     program.keyDown(form1, *box, std::toupper(c), std::string(1, c));
                 }
             }
             program.click(form1, form1.AcceptBut);
         }
         program.click(program.form4(), program.form4().Command1);
-        fake.answers.push_back(Answer::Yes);
+        fake.answers.queue(Answer::Yes);
         program.click(program.form2(), program.form2().Exit);
     }
 
@@ -43,33 +44,33 @@ protected:
 } // namespace
 
 TEST_F(SaveAtExit, AFailedSaveSaysWhyAndLeavesThePreviousFileWhole) {
-    fake.files[usersFileName] = "";
-    fake.failingWrites[usersFileName] = true;
-    fake.answers.push_back(Answer::Yes);
+    fake.files.files[usersFileName] = "";
+    fake.files.failingWrites.insert(usersFileName);
+    fake.answers.queue(Answer::Yes);
     startAndRegister();
 
-    ASSERT_FALSE(fake.messages.empty());
-    EXPECT_EQ(fake.messages.back().title, "File Error");
-    EXPECT_NE(fake.messages.back().prompt.find("\"Users.quillet\""), std::string::npos);
-    EXPECT_NE(fake.messages.back().prompt.find("No space left on device"), std::string::npos);
-    EXPECT_EQ(fake.files[usersFileName], "");
-    EXPECT_EQ(fake.settings["Form4.tries/Text"], "2");
-    EXPECT_TRUE(fake.ended);
+    ASSERT_FALSE(fake.answers.shown.empty());
+    EXPECT_EQ(fake.answers.shown.back().title, "File Error");
+    EXPECT_NE(fake.answers.shown.back().prompt.find("\"Users.quillet\""), std::string::npos);
+    EXPECT_NE(fake.answers.shown.back().prompt.find("No space left on device"), std::string::npos);
+    EXPECT_EQ(fake.files.files[usersFileName], "");
+    EXPECT_EQ(fake.settings.values["Form4.tries/Text"], "2");
+    EXPECT_TRUE(fake.end.ended);
 }
 
 TEST_F(SaveAtExit, AUsersFileThatCouldNotBeReadIsKeptBesideTheNewOne) {
     const std::string damaged = "not a users file\r\n";
-    fake.files[usersFileName] = damaged;
-    fake.files["Users.quillet.bak"] = "an older backup";
-    fake.answers.push_back(Answer::Yes);
+    fake.files.files[usersFileName] = damaged;
+    fake.files.files["Users.quillet.bak"] = "an older backup";
+    fake.answers.queue(Answer::Yes);
     startAndRegister();
 
-    EXPECT_EQ(fake.messages.front().title, "Initialization");
-    EXPECT_EQ(fake.messages[1].title, "File Error");
-    EXPECT_EQ(fake.files["Users.quillet.bak"], "an older backup");
-    EXPECT_EQ(fake.files["Users.quillet.bak2"], damaged);
-    EXPECT_NE(fake.messages.back().prompt.find("\"Users.quillet.bak2\""), std::string::npos);
-    const auto rows = usersfile::read(fake.files[usersFileName]);
+    EXPECT_EQ(fake.answers.shown.front().title, "Initialization");
+    EXPECT_EQ(fake.answers.shown[1].title, "File Error");
+    EXPECT_EQ(fake.files.files["Users.quillet.bak"], "an older backup");
+    EXPECT_EQ(fake.files.files["Users.quillet.bak2"], damaged);
+    EXPECT_NE(fake.answers.shown.back().prompt.find("\"Users.quillet.bak2\""), std::string::npos);
+    const auto rows = usersfile::read(fake.files.files[usersFileName]);
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 1u);
     EXPECT_EQ((*rows)[0][0], "Ann");
@@ -77,20 +78,21 @@ TEST_F(SaveAtExit, AUsersFileThatCouldNotBeReadIsKeptBesideTheNewOne) {
 
 TEST_F(SaveAtExit, ABackupThatCannotBeWrittenStopsTheSave) {
     const std::string damaged = "\"x\r\n";
-    fake.files[usersFileName] = damaged;
-    fake.failingWrites["Users.quillet.bak"] = true;
-    fake.answers.push_back(Answer::Yes);
+    fake.files.files[usersFileName] = damaged;
+    fake.files.failingWrites.insert("Users.quillet.bak");
+    fake.answers.queue(Answer::Yes);
     startAndRegister();
 
-    EXPECT_EQ(fake.files[usersFileName], damaged);
-    EXPECT_EQ(fake.messages.back().title, "File Error");
-    EXPECT_TRUE(fake.ended);
+    EXPECT_EQ(fake.files.files[usersFileName], damaged);
+    EXPECT_EQ(fake.answers.shown.back().title, "File Error");
+    EXPECT_TRUE(fake.end.ended);
 }
 
 TEST_F(SaveAtExit, AMissingUsersFileNeedsNoBackup) {
-    fake.answers.push_back(Answer::Yes);
+    fake.answers.queue(Answer::Yes);
     startAndRegister();
-    EXPECT_EQ(fake.files.count("Users.quillet.bak"), 0u);
-    EXPECT_EQ(fake.messages.back().prompt, "Do you wish to save the electronic signatures of these Users?");
-    ASSERT_TRUE(usersfile::read(fake.files[usersFileName]));
+    EXPECT_EQ(fake.files.files.count("Users.quillet.bak"), 0u);
+    EXPECT_EQ(fake.answers.shown.back().prompt,
+              "Do you wish to save the electronic signatures of these Users?");
+    ASSERT_TRUE(usersfile::read(fake.files.files[usersFileName]));
 }

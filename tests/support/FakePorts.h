@@ -1,0 +1,109 @@
+#pragma once
+
+#include "shell/Platform.h"
+
+#include <deque>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Ports held in memory, for tests of the core and of the desktop adapter.
+namespace quillet::testing {
+
+// Message boxes answered from a queue and recorded; an OK box needs no queued answer.
+class QueuedAnswers : public MessageBox {
+public:
+    struct Shown {
+        std::string prompt;
+        Buttons buttons;
+        Icon icon;
+        std::string title;
+    };
+
+    void queue(Answer answer) { m_answers.push_back(answer); }
+    Answer show(const std::string& prompt, Buttons buttons, Icon icon, const std::string& title) override {
+        shown.push_back({prompt, buttons, icon, title});
+        if (!m_answers.empty()) {
+            const Answer answer = m_answers.front();
+            m_answers.pop_front();
+            return answer;
+        }
+        if (buttons == Buttons::YesNo)
+            throw std::logic_error("no answer queued for \"" + title + "\"");
+        return Answer::OK;
+    }
+
+    std::vector<Shown> shown;
+
+private:
+    std::deque<Answer> m_answers;
+};
+
+// A counter that moves only when told, at 10 000 000 counts a second.
+class ManualCounter : public HighResolutionCounter {
+public:
+    std::int64_t QueryPerformanceCounter() override { return now; }
+    std::int64_t QueryPerformanceFrequency() override { return 10'000'000; }
+    std::int64_t now = 0;
+};
+
+class MemorySettings : public SettingsStore {
+public:
+    std::string read(const std::string&, const std::string& section, const std::string& key,
+                     const std::string& defaultText) override {
+        const auto found = values.find(section + "/" + key);
+        return found == values.end() ? defaultText : found->second;
+    }
+    void save(const std::string&, const std::string& section, const std::string& key,
+              const std::string& text) override {
+        values[section + "/" + key] = text;
+    }
+    std::map<std::string, std::string> values;
+};
+
+// Files in memory; a file named in failingWrites cannot be replaced, as on a full disk.
+class MemoryFiles : public TextFiles {
+public:
+    ReadResult read(const std::string& fileName) override {
+        const auto found = files.find(fileName);
+        if (found == files.end())
+            return {ReadResult::Status::Missing, {}, "the file does not exist"};
+        return {ReadResult::Status::Ok, found->second, {}};
+    }
+    WriteResult replace(const std::string& fileName, const std::string& content) override {
+        if (failingWrites.count(fileName) != 0)
+            return {false, "No space left on device"};
+        files[fileName] = content;
+        return {true, {}};
+    }
+    bool exists(const std::string& fileName) override { return files.count(fileName) != 0; }
+
+    std::map<std::string, std::string> files;
+    std::set<std::string> failingWrites;
+};
+
+class RecordingHelp : public HelpViewer {
+public:
+    void showHelp(const std::string& helpFile, int command) override {
+        requests.push_back({helpFile, command});
+    }
+    std::vector<std::pair<std::string, int>> requests;
+};
+
+class RecordingEnd : public ProgramEnd {
+public:
+    void endProgram() override { ended = true; }
+    bool ended = false;
+};
+
+class NoScreens : public ScreenHost {
+public:
+    void shown(Form&) override {}
+    void hidden(Form&) override {}
+    void unloaded(Form&) override {}
+};
+
+} // namespace quillet::testing
