@@ -9,3 +9,6 @@ set Text2 Lee
 set Text3 pass99
 click AcceptBut
 dump
+# Register after a log-in runs under the registration caption again.
+click Register
+dump
