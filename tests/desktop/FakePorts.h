@@ -32,13 +32,22 @@ private:
     std::int64_t m_step = 1'234'567;
 };
 
+// The desktop program's key stamping over a stepping counter, watching every key
+// press of the application while it lives.
+struct KeyStamping {
+    KeyStamping() { QCoreApplication::instance()->installEventFilter(&filter); }
+    ~KeyStamping() { QCoreApplication::instance()->removeEventFilter(&filter); }
+    KeyStamping(const KeyStamping&) = delete;
+    KeyStamping& operator=(const KeyStamping&) = delete;
+
+    SteppingCounter live;
+    StampedCounter counter{live};
+    KeyStampFilter filter{live, counter};
+};
+
 // The program and its windows over fake ports, with the key stamping of the desktop program.
 struct DesktopUnderTest {
-    DesktopUnderTest() {
-        view.attach(program);
-        QCoreApplication::instance()->installEventFilter(&stampFilter);
-    }
-    ~DesktopUnderTest() { QCoreApplication::instance()->removeEventFilter(&stampFilter); }
+    DesktopUnderTest() { view.attach(program); }
 
     // Enter Program, answering No, up to the first registration with its first entry timed.
     void startFirstRegistrationTimed() {
@@ -56,15 +65,13 @@ struct DesktopUnderTest {
     }
 
     QueuedAnswers answers;
-    SteppingCounter liveCounter;
-    StampedCounter counter{liveCounter};
-    KeyStampFilter stampFilter{liveCounter, counter};
+    KeyStamping stamping;
     MemorySettings settings;
     MemoryFiles files;
     RecordingHelp help;
     RecordingEnd end;
     DesktopView view;
-    Platform platform{answers, counter, settings, files, help, end, view};
+    Platform platform{answers, stamping.counter, settings, files, help, end, view};
     Program program{platform};
 };
 

@@ -44,42 +44,35 @@ private slots:
 };
 
 void KeyStampTest::everyDeliveryOfOnePressSeesTheReadingOfItsFirst() {
-    SteppingCounter live;
-    StampedCounter stamped(live);
-    KeyStampFilter filter(live, stamped);
-    qApp->installEventFilter(&filter);
+    KeyStamping stamping;
+    std::vector<std::int64_t>& readings = stamping.live.readings;
     std::vector<std::int64_t> seenByParent;
     std::vector<std::int64_t> seenByChild;
-    CounterProbe parent(stamped, seenByParent);
-    CounterProbe child(stamped, seenByChild, &parent);
+    CounterProbe parent(stamping.counter, seenByParent);
+    CounterProbe child(stamping.counter, seenByChild, &parent);
 
     std::vector<std::int64_t> firstReadings;
     for (const char key : {'q', 'u', 'q'}) {
-        const std::size_t before = live.readings.size();
+        const std::size_t before = readings.size();
         QTest::keyClick(&child, key);
-        QVERIFY(live.readings.size() > before + 1); // the press was delivered more than once
-        firstReadings.push_back(live.readings[before]);
+        QVERIFY(readings.size() > before + 1); // the press was delivered more than once
+        firstReadings.push_back(readings[before]);
     }
-    qApp->removeEventFilter(&filter);
 
     QCOMPARE(seenByChild, firstReadings);
     QCOMPARE(seenByParent, firstReadings);
 }
 
 void KeyStampTest::autoRepeatedPressesAreStampedEach() {
-    SteppingCounter live;
-    StampedCounter stamped(live);
-    KeyStampFilter filter(live, stamped);
-    qApp->installEventFilter(&filter);
+    KeyStamping stamping;
     std::vector<std::int64_t> seen;
-    CounterProbe probe(stamped, seen);
+    CounterProbe probe(stamping.counter, seen);
 
     for (int repeat = 0; repeat < 3; ++repeat) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), repeat > 0);
         press.setTimestamp(static_cast<quint64>(1000 + 33 * repeat));
         QCoreApplication::sendEvent(&probe, &press);
     }
-    qApp->removeEventFilter(&filter);
 
     QCOMPARE(seen.size(), std::size_t(3));
     QVERIFY(seen[0] < seen[1] && seen[1] < seen[2]);
@@ -101,7 +94,7 @@ void KeyStampTest::typedKeysAreTimedByTheirStamps() {
     desktop.startFirstRegistrationTimed();
     Form1& form1 = desktop.program.form1();
     QWidget* field = desktop.window(form1).widgetOf(form1.Text1);
-    std::vector<std::int64_t>& readings = desktop.liveCounter.readings;
+    std::vector<std::int64_t>& readings = desktop.stamping.live.readings;
 
     std::vector<std::int64_t> firstReadings;
     for (const char key : {'a', 'd', 'a'}) {
@@ -116,7 +109,7 @@ void KeyStampTest::typedKeysAreTimedByTheirStamps() {
     // of each press gives these intervals.
     const TimingTable& table = form1.timingTable(1);
     const int row = form1.NumTries();
-    const std::int64_t frequency = desktop.liveCounter.QueryPerformanceFrequency();
+    const std::int64_t frequency = desktop.stamping.live.QueryPerformanceFrequency();
     QCOMPARE(table.value(row, 1), roundedSeconds(firstReadings[1] - firstReadings[0], frequency));
     QCOMPARE(table.value(row, 2), roundedSeconds(firstReadings[2] - firstReadings[1], frequency));
 }
