@@ -21,8 +21,6 @@ public:
     void save(const std::string& application, const std::string& section, const std::string& key,
               const std::string& text) override;
 
-    QString fileName() const { return m_settings->fileName(); }
-
 private:
     std::unique_ptr<QSettings> m_settings;
 };

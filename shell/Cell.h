@@ -21,7 +21,6 @@ public:
     bool isString() const { return std::holds_alternative<std::string>(m_value); }
     bool isInteger() const { return std::holds_alternative<std::int16_t>(m_value); }
     bool isDouble() const { return std::holds_alternative<double>(m_value); }
-    bool isNumber() const { return isInteger() || isDouble(); }
 
     // The cell's text: a string as it is, a number as its number text, Empty as "".
     std::string text() const;
