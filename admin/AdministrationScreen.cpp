@@ -1,20 +1,15 @@
 #include "admin/AdministrationScreen.h"
 
-#include "shell/AboutBox.h"
-#include "shell/ApplicationsScreen.h"
-#include "shell/Form1.h"
-#include "shell/UsersMenu.h"
-#include "shell/WelcomeScreen.h"
-
 #include <algorithm>
 
 namespace quillet {
 
-AdministrationScreen::AdministrationScreen(Platform& platform, Screens& screens)
+AdministrationScreen::AdministrationScreen(Platform& platform, PublicVariables& variables, ScreenFlow& flow)
     : Form(FormId::Form4, "Form4", "Quillet Administration", platform.screens), m_platform(platform),
-      m_screens(screens), m_fields{Field{Tries, triesSetting, triesSetting.defaultText},
-                                   Field{shutdown, shutdownSetting, shutdownSetting.defaultText},
-                                   Field{warning, warningSetting, warningSetting.defaultText}} {
+      m_variables(variables),
+      m_flow(flow), m_fields{Field{Tries, triesSetting, triesSetting.defaultText},
+                             Field{shutdown, shutdownSetting, shutdownSetting.defaultText},
+                             Field{warning, warningSetting, warningSetting.defaultText}} {
     for (Control* control : std::initializer_list<Control*>{
              &Label2, &Label1, &Label3, &Label6, &Label8, &Slider1, &Label4, &Label5, &Label10, &warning,
              &Label11, &shutdown, &Label7, &Tries, &Label9, &Command1, &Command2})
@@ -29,7 +24,7 @@ AdministrationScreen::Field* AdministrationScreen::fieldOf(const Control& contro
 
 void AdministrationScreen::applyChangeRule(Field& field) {
     if (const std::optional<std::int16_t> value = changeRuleValue(field.box.text(), field.setting))
-        (m_screens.form1.*field.setting.setVariable)(*value);
+        m_variables.*field.setting.variable = *value;
 }
 
 void AdministrationScreen::onChange(TextBox& box) {
@@ -38,19 +33,28 @@ void AdministrationScreen::onChange(TextBox& box) {
 }
 
 void AdministrationScreen::onLostFocus(Control& control) {
-    Field* field = fieldOf(control);
-    if (field == nullptr)
-        return;
-    if (field->box.text().empty()) {
-        setText(field->box, field->setting.defaultText);
-        return;
-    }
-    if (!acceptableText(field->box.text(), field->setting)) {
-        m_platform.messageBox.show(field->setting.refusal, Buttons::OK, Icon::Exclamation, "Administration");
-        setText(field->box, field->lastValidText);
+    if (Field* field = fieldOf(control))
+        leaveField(*field);
+}
+
+void AdministrationScreen::leaveField(Field& field) {
+    if (field.box.text().empty()) {
+        setText(field.box, field.setting.defaultText);
         return;
     }
-    field->lastValidText = field->box.text();
+    if (!acceptableText(field.box.text(), field.setting)) {
+        m_platform.messageBox.show(field.setting.refusal, Buttons::OK, Icon::Exclamation, "Administration");
+        setText(field.box, field.lastValidText);
+        return;
+    }
+    field.lastValidText = field.box.text();
+}
+
+void AdministrationScreen::leaveFocusedField() {
+    if (focused() == nullptr)
+        return;
+    if (Field* field = fieldOf(*focused()))
+        leaveField(*field);
 }
 
 void AdministrationScreen::loadSettings() {
@@ -69,14 +73,19 @@ void AdministrationScreen::loadSettings() {
 }
 
 void AdministrationScreen::copyOnEntering() {
-    m_screens.form1.setSecurity(securityLevel(Slider1.position(), SecurityColumn::UsersMenu));
+    m_variables.security = securityLevel(Slider1.position(), SecurityColumn::UsersMenu);
     for (Field& field : m_fields)
         applyChangeRule(field);
 }
 
 void AdministrationScreen::saveSettings() {
-    for (const Field& field : m_fields)
-        m_platform.settings.save(settingsApplication, field.setting.section, textKey, field.box.text());
+    leaveFocusedField();
+    // A text the field could not be left with is never stored: its last valid text is.
+    for (const Field& field : m_fields) {
+        const std::string& text =
+            acceptableText(field.box.text(), field.setting) ? field.box.text() : field.lastValidText;
+        m_platform.settings.save(settingsApplication, field.setting.section, textKey, text);
+    }
     m_platform.settings.save(settingsApplication, sliderSection, sliderKey,
                              std::to_string(Slider1.position()));
 }
@@ -89,24 +98,24 @@ void AdministrationScreen::click(Button& button) {
     if (&button == &Command1) {
         close();
     } else if (&button == &Command2) {
-        m_screens.form1.setSecurity(securityLevel(Slider1.position(), SecurityColumn::SystemApplications));
-        hide();
-        m_screens.form3.show();
+        leaveFocusedField();
+        m_variables.security = securityLevel(Slider1.position(), SecurityColumn::SystemApplications);
+        m_flow.toApplications(*this);
     }
 }
 
 void AdministrationScreen::close() {
-    m_screens.form1.setSecurity(securityLevel(Slider1.position(), SecurityColumn::UsersMenu));
-    hide();
-    m_screens.form2.show();
+    leaveFocusedField();
+    m_variables.security = securityLevel(Slider1.position(), SecurityColumn::UsersMenu);
+    m_flow.toUsersMenu(*this);
 }
 
 void AdministrationScreen::menuHelp() {
-    m_screens.form5.showHelp();
+    m_flow.showHelp();
 }
 
 void AdministrationScreen::menuAbout() {
-    m_screens.about.show();
+    m_flow.showAbout();
 }
 
 } // namespace quillet

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "admin/SettingValues.h"
-#include "shell/Form.h"
-#include "shell/Screens.h"
+#include "shell/base/Form.h"
+#include "shell/base/PublicVariables.h"
+#include "shell/base/ScreenFlow.h"
 
 #include <array>
 
@@ -11,7 +12,7 @@ namespace quillet {
 // Form4: the administrator's four settings. Its controls hold them for the whole run.
 class AdministrationScreen : public Form {
 public:
-    AdministrationScreen(Platform& platform, Screens& screens);
+    AdministrationScreen(Platform& platform, PublicVariables& variables, ScreenFlow& flow);
 
     Label Label2{"Label2", "ADMINISTRATOR "};
     Label Label1{"Label1",
@@ -58,9 +59,13 @@ private:
     };
     Field* fieldOf(const Control& control);
     void applyChangeRule(Field& field);
+    void leaveField(Field& field);
+    // Every way out of the screen first runs the rule of the field being left.
+    void leaveFocusedField();
 
     Platform& m_platform;
-    Screens& m_screens;
+    PublicVariables& m_variables;
+    ScreenFlow& m_flow;
     std::array<Field, 3> m_fields;
 };
 

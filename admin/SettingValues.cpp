@@ -1,7 +1,6 @@
 #include "admin/SettingValues.h"
 
-#include "shell/Form1.h"
-#include "shell/NumberText.h"
+#include "shell/base/NumberText.h"
 
 #include <limits>
 
@@ -19,7 +18,7 @@ const SettingField triesSetting{
     2,
     15,
     "The number of valid entries for registering a signature must be a whole number from 2 to 15.",
-    &Form1::setTotalTries};
+    &PublicVariables::TotalTries};
 
 const SettingField shutdownSetting{
     "Form4.shutdown",
@@ -28,7 +27,7 @@ const SettingField shutdownSetting{
     lowest,
     highest,
     "The number of rejected log in attempts before the program shuts down must be a whole number.",
-    &Form1::setShutdown};
+    &PublicVariables::shutdown};
 
 const SettingField warningSetting{
     "Form4.warning",
@@ -37,7 +36,7 @@ const SettingField warningSetting{
     lowest,
     highest,
     "The number of rejected log in attempts before the imposter warning must be a whole number.",
-    &Form1::setWarning};
+    &PublicVariables::warning};
 
 std::optional<std::int16_t> changeRuleValue(const std::string& text, const SettingField& setting) {
     if (text.empty())

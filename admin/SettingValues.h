@@ -1,12 +1,12 @@
 #pragma once
 
+#include "shell/base/PublicVariables.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace quillet {
-
-class Form1;
 
 inline constexpr const char* settingsApplication = "Quillet";
 inline constexpr const char* textKey = "Text";
@@ -23,7 +23,7 @@ struct SettingField {
     std::int16_t minimum;
     std::int16_t maximum;
     const char* refusal;
-    void (Form1::*setVariable)(std::int16_t);
+    std::int16_t PublicVariables::*variable;
 };
 
 extern const SettingField triesSetting;

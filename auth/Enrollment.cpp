@@ -1,37 +1,23 @@
 #include "auth/Enrollment.h"
 
-#include "admin/AdministrationScreen.h"
-#include "shell/Form1.h"
-#include "shell/UsersMenu.h"
-#include "shell/Utf8.h"
+#include "auth/EntryForm.h"
+#include "shell/base/Utf8.h"
 #include "store/CellCipher.h"
 
 namespace quillet {
 
 namespace {
 
-bool sameEntry(const Entry& a, const Entry& b) {
-    return a.firstName == b.firstName && a.lastName == b.lastName && a.password == b.password;
+bool isRegistered(EntryForm& form, const Entry& entry) {
+    return form.userTable()
+        .findRow(form.variables().k - 1, entry.firstName, entry.lastName, entry.password)
+        .has_value();
 }
 
-bool isRegistered(const Form1& form, const Entry& entry) {
-    const UserTable& table = form.userTable();
-    for (int row = 1; row <= form.k() - 1; ++row) {
-        if (sameEntry(entry,
-                      {table.cell(row, 1).text(), table.cell(row, 2).text(), table.cell(row, 3).text()}))
-            return true;
-    }
-    return false;
-}
-
-void startOver(Form1& form) {
-    form.clearEntry();
-    form.setFocus(form.Text1);
-}
-
-void countEntry(Form1& form) {
-    form.setNumTries(static_cast<std::int16_t>(form.NumTries() - 1));
-    form.ProgressBar1.setValue(form.TotalTries() + 2 - form.NumTries());
+void countEntry(EntryForm& form) {
+    PublicVariables& variables = form.variables();
+    --variables.NumTries;
+    form.progress().setValue(variables.TotalTries + 2 - variables.NumTries);
 }
 
 // Why the first entry's words cannot become a user row, if they cannot.
@@ -51,39 +37,34 @@ const char* unstorableReason(const Entry& entry) {
     return nullptr;
 }
 
-void firstEntry(Form1& form, const Entry& entry) {
-    MessageBox& messageBox = form.platform().messageBox;
+void firstEntry(EntryForm& form, const Entry& entry) {
+    MessageBox& messageBox = form.messageBox();
     form.registration() = entry;
     const bool tooShort = characterCount(entry.firstName) < 2 || characterCount(entry.lastName) < 2 ||
                           characterCount(entry.password) < 2;
     if (tooShort) {
         messageBox.show("You did not put an entry (or an entry longer than 1 letter) in each box",
                         Buttons::OK, Icon::Exclamation, "Error in Entries");
-        startOver(form);
         return;
     }
     if (const char* reason = unstorableReason(entry)) {
         messageBox.show(std::string(reason) + lineBreak + "Please choose another entry.", Buttons::OK,
                         Icon::Exclamation, "Error in Entries");
-        startOver(form);
         return;
     }
     if (isRegistered(form, entry)) {
         messageBox.show("A user already exists with this name and password.", Buttons::OK, Icon::None,
                         "'User Exists' Error");
-        startOver(form);
         return;
     }
     countEntry(form);
-    startOver(form);
 }
 
-void complete(Form1& form) {
-    Screens& screens = form.screens();
-    form.ProgressBar1.setVisible(false);
-    form.ProgressBar1.setValue(0);
-    screens.form2.hide();
-    const int row = form.k();
+void writeUserRow(EntryForm& form) {
+    PublicVariables& variables = form.variables();
+    form.progress().setVisible(false);
+    form.progress().setValue(0);
+    const int row = variables.k;
     UserTable& table = form.userTable();
     table.cell(row, 1) = form.registration().firstName;
     table.cell(row, 2) = form.registration().lastName;
@@ -92,39 +73,29 @@ void complete(Form1& form) {
     for (int field = 1; field <= 3; ++field)
         form.calcWord(form.timingTable(field));
     table.cell(row, form.cellCursor()) = UserTable::endMarker;
-    form.setK(static_cast<std::int16_t>(form.k() + 1));
-    form.platform().messageBox.show("You are successfully registered", Buttons::OK, Icon::None,
-                                    "Registration");
-    form.setFocus(form.Text1);
-    form.hide();
-    form.clearEntry();
-    if (form.k() == 2)
-        screens.form4.show();
-    else
-        screens.form2.show();
+    ++variables.k;
+    form.messageBox().show("You are successfully registered", Buttons::OK, Icon::None, "Registration");
 }
 
 } // namespace
 
-void acceptRegistrationEntry(Form1& form, const Entry& entry) {
-    const int firstEntryCount = form.TotalTries() + 2;
-    if (form.NumTries() == firstEntryCount) {
+RegistrationStep acceptRegistrationEntry(EntryForm& form, const Entry& entry) {
+    PublicVariables& variables = form.variables();
+    const int firstEntryCount = variables.TotalTries + 2;
+    if (variables.NumTries == firstEntryCount) {
         firstEntry(form, entry);
-        return;
+        return RegistrationStep::NextEntry;
     }
-    if (form.NumTries() > firstEntryCount) {
-        startOver(form);
-        return;
-    }
-    if (sameEntry(entry, form.registration()))
+    if (variables.NumTries > firstEntryCount)
+        return RegistrationStep::NextEntry;
+    if (entry == form.registration())
         countEntry(form);
     else
-        form.platform().messageBox.show("Error in entries ", Buttons::OK, Icon::Exclamation, "Error Message");
-    if (form.NumTries() != 0) {
-        startOver(form);
-        return;
-    }
-    complete(form);
+        form.messageBox().show("Error in entries ", Buttons::OK, Icon::Exclamation, "Error Message");
+    if (variables.NumTries != 0)
+        return RegistrationStep::NextEntry;
+    writeUserRow(form);
+    return RegistrationStep::Registered;
 }
 
 } // namespace quillet

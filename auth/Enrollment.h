@@ -2,11 +2,16 @@
 
 namespace quillet {
 
-class Form1;
+class EntryForm;
 struct Entry;
+
+enum class RegistrationStep {
+    NextEntry,  // the fields are emptied for the next entry
+    Registered, // the new user row is written
+};
 
 // "Accept Entry" in registration mode: checks and counts the entry, and after
 // the last one writes the new user row.
-void acceptRegistrationEntry(Form1& form, const Entry& entry);
+RegistrationStep acceptRegistrationEntry(EntryForm& form, const Entry& entry);
 
 } // namespace quillet

@@ -1,34 +1,25 @@
 #include "auth/Escalation.h"
 
-#include "shell/Form1.h"
-#include "shell/UsersMenu.h"
+#include "auth/EntryForm.h"
 
 namespace quillet {
 
-void escalateRejection(Form1& form) {
-    MessageBox& messageBox = form.platform().messageBox;
-    form.setFailedTries(static_cast<std::int16_t>(form.FailedTries() + 1));
-    if (form.FailedTries() == form.warning()) {
+Escalation escalateRejection(EntryForm& form) {
+    MessageBox& messageBox = form.messageBox();
+    PublicVariables& variables = form.variables();
+    ++variables.FailedTries;
+    if (variables.FailedTries == variables.warning) {
         messageBox.show(std::string("Suspect an imposter is attempting entry into the system.") + lineBreak +
                             "Security has been notified.",
                         Buttons::OK, Icon::Exclamation, "SECURITY ALERT");
     }
-    if (form.FailedTries() >= form.shutdown()) {
+    if (variables.FailedTries >= variables.shutdown) {
         messageBox.show(std::string("Imposter trying to enter the system.") + lineBreak +
                             "This program will now shutdown.",
                         Buttons::OK, Icon::Stop, "SECURITY ALERT");
-        const Answer save = messageBox.show(
-            "Do you wish to save the registered electronic signatures that have been created?",
-            Buttons::YesNo, Icon::None, "Saving Users Information");
-        if (save == Answer::Yes)
-            form.updateFile();
-        form.unload();
-        form.platform().programEnd.endProgram();
-        return;
+        return Escalation::ShutDown;
     }
-    form.clearEntry();
-    form.hide();
-    form.screens().form2.show();
+    return Escalation::BackToUsersMenu;
 }
 
 } // namespace quillet

@@ -2,10 +2,15 @@
 
 namespace quillet {
 
-class Form1;
+class EntryForm;
 
-// Counts a rejected log-in: the imposter alert at the warning count, the end of
-// the program at the shutdown count, otherwise back to the users menu.
-void escalateRejection(Form1& form);
+enum class Escalation {
+    BackToUsersMenu,
+    ShutDown, // the shutdown count is reached: the program ends
+};
+
+// Counts a rejected log-in: the imposter alert at the warning count, the
+// shutdown alert at the shutdown count.
+Escalation escalateRejection(EntryForm& form);
 
 } // namespace quillet

@@ -1,9 +1,6 @@
 #include "auth/Verification.h"
 
-#include "admin/AdministrationScreen.h"
-#include "auth/Escalation.h"
-#include "shell/ApplicationsScreen.h"
-#include "shell/Form1.h"
+#include "auth/EntryForm.h"
 
 #include <cmath>
 
@@ -11,7 +8,6 @@ namespace quillet {
 
 namespace {
 
-constexpr double zeroReplacement = 0.001;
 constexpr int wordsPerRow = 3;
 
 bool equalsIgnoringCase(const std::string& a, const std::string& b) {
@@ -31,16 +27,6 @@ bool isDefaultAdministrator(const Entry& entry) {
     return equalsIgnoringCase(entry.firstName, defaultAdministratorPassword) &&
            equalsIgnoringCase(entry.lastName, defaultAdministratorPassword) &&
            equalsIgnoringCase(entry.password, defaultAdministratorPassword);
-}
-
-std::optional<int> findUser(const Form1& form, const Entry& entry) {
-    const UserTable& table = form.userTable();
-    for (int row = 1; row <= form.k() - 1; ++row) {
-        if (entry.firstName == table.cell(row, 1).text() && entry.lastName == table.cell(row, 2).text() &&
-            entry.password == table.cell(row, 3).text())
-            return row;
-    }
-    return std::nullopt;
 }
 
 // A signature cell: a number, and not the end marker.
@@ -110,58 +96,47 @@ double signatureDistance(UserTable& table, int row, const std::array<TimingTable
     return 10 * std::sqrt(sumA + sumB) / terms;
 }
 
-void acceptLogInEntry(Form1& form, const Entry& entry) {
-    MessageBox& messageBox = form.platform().messageBox;
+LogInLookup acceptLogInEntry(EntryForm& form, const Entry& entry) {
+    MessageBox& messageBox = form.messageBox();
     if (isDefaultAdministrator(entry)) {
         messageBox.show(std::string("Default entry for System Administrator entered.") + lineBreak +
                             "This would not be available in an actual system.",
                         Buttons::OK, Icon::None, "Signature Verification");
-        form.clearEntry();
-        form.hide();
-        form.screens().form4.show();
-        return;
+        return {LogInLookup::Kind::DefaultAdministrator};
     }
-    const std::optional<int> row = findUser(form, entry);
+    const std::optional<int> row =
+        form.userTable().findRow(form.variables().k - 1, entry.firstName, entry.lastName, entry.password);
     if (!row) {
         messageBox.show("This User profile not found", Buttons::OK, Icon::Exclamation, "Verification");
-        form.returnToUsersMenu();
-        return;
+        return {LogInLookup::Kind::NotFound};
     }
-    form.setFocus(form.Text1);
-    form.validation(static_cast<std::int16_t>(*row));
+    return {LogInLookup::Kind::User, *row};
 }
 
-void validateSignature(Form1& form, std::int16_t a) {
-    MessageBox& messageBox = form.platform().messageBox;
+LogInDecision validateSignature(EntryForm& form, std::int16_t a) {
+    MessageBox& messageBox = form.messageBox();
     // A damaged row (from a damaged users file) has no distance; it is not an imposter's attempt.
     if (!signatureIsReadable(form.userTable(), a)) {
         messageBox.show(std::string("The electronic signature stored for this user is damaged and cannot be "
                                     "validated.") +
                             lineBreak + "Please ask the administrator to register this user again.",
                         Buttons::OK, Icon::Exclamation, "Verification");
-        form.returnToUsersMenu();
-        return;
+        return LogInDecision::Damaged;
     }
     const double distance = signatureDistance(
         form.userTable(), a, {&form.timingTable(1), &form.timingTable(2), &form.timingTable(3)});
-    if (distance < form.security()) {
-        form.setFailedTries(0);
+    if (distance < form.variables().security) {
+        form.variables().FailedTries = 0;
         messageBox.show(std::string("User information was correct.") + lineBreak +
                             "Electronic Signature was validated." + lineBreak +
                             "You will be allowed access to the System Applications",
                         Buttons::OK, Icon::None, "Signature Verification");
-        form.clearEntry();
-        form.hide();
-        if (a == 1)
-            form.screens().form4.show();
-        else
-            form.screens().form3.show();
-        return;
+        return LogInDecision::Accepted;
     }
     messageBox.show(std::string("User information was correct but Electronic Signature failed validation.") +
                         lineBreak + "You will not be allowed into the systems applications",
                     Buttons::OK, Icon::Stop, "Signature Failed Verification");
-    escalateRejection(form);
+    return LogInDecision::Rejected;
 }
 
 } // namespace quillet

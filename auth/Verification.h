@@ -1,7 +1,8 @@
 #pragma once
 
 #include "capture/TimingTable.h"
-#include "shell/UserTable.h"
+#include "capture/TypingSignature.h"
+#include "shell/base/UserTable.h"
 
 #include <array>
 #include <cstdint>
@@ -9,7 +10,7 @@
 
 namespace quillet {
 
-class Form1;
+class EntryForm;
 struct Entry;
 
 inline constexpr const char* defaultAdministratorPassword = "tamberlinex";
@@ -24,10 +25,25 @@ bool signatureIsReadable(const UserTable& table, int row);
 // interval that a ratio divides by become 0.001 where they are stored.
 double signatureDistance(UserTable& table, int row, const std::array<TimingTable*, 3>& timings);
 
-// "Accept Entry" in log-in mode.
-void acceptLogInEntry(Form1& form, const Entry& entry);
+// Whom a log-in entry names.
+struct LogInLookup {
+    enum class Kind { DefaultAdministrator, NotFound, User };
+    Kind kind;
+    int row = 0;
+};
 
-// Decides a log-in against user row a: accepted below the security level.
-void validateSignature(Form1& form, std::int16_t a);
+// "Accept Entry" in log-in mode: the default administrator entry (said in a
+// message box), a user row whose names and password equal the entry, or nobody
+// (said in a message box).
+LogInLookup acceptLogInEntry(EntryForm& form, const Entry& entry);
+
+enum class LogInDecision {
+    Accepted, // the rejected-log-in count is reset
+    Rejected,
+    Damaged, // the row's signature cannot be read: no decision, nothing counted
+};
+
+// Decides a log-in against user row a, with its message box: accepted below the security level.
+LogInDecision validateSignature(EntryForm& form, std::int16_t a);
 
 } // namespace quillet

@@ -1,6 +1,6 @@
 #include "capture/KeyCapture.h"
 
-#include "shell/Form.h"
+#include "shell/base/KeyCodes.h"
 
 namespace quillet {
 

@@ -1,6 +1,6 @@
 #include "capture/TypingSignature.h"
 
-#include "shell/NumberText.h"
+#include "shell/base/NumberText.h"
 
 #include <cmath>
 #include <vector>
@@ -49,7 +49,7 @@ void calcWord(TimingTable& wordArray, int totalTries, UserTable& table, int row,
     for (int column = 1; column <= keys - 2; ++column) {
         for (int entry = 1; entry <= entries; ++entry) {
             if (wordArray.value(entry, column + 1) == 0)
-                wordArray.at(entry, column + 1) = 0.001;
+                wordArray.at(entry, column + 1) = zeroReplacement;
             values[static_cast<std::size_t>(entry - 1)] =
                 100 * wordArray.value(entry, column) / wordArray.value(entry, column + 1);
         }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "capture/TimingTable.h"
-#include "shell/UserTable.h"
+#include "shell/base/UserTable.h"
 
 #include <cstdint>
 
 namespace quillet {
+
+// What a zero interval that a ratio divides by, and a standard deviation of 0
+// that a z-score divides by, become where they are stored.
+inline constexpr double zeroReplacement = 0.001;
 
 // Appends the word signature of N recorded entries (rows 1..N of the timing
 // table) to a user row at the cell cursor, and advances the cursor: the key count

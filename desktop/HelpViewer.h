@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/HelpTopics.h"
-#include "shell/Platform.h"
+#include "shell/base/Platform.h"
 
 #include <QWidget>
 

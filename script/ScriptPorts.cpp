@@ -1,8 +1,8 @@
 #include "script/ScriptPorts.h"
 
 #include "script/Seconds.h"
-#include "shell/Form.h"
-#include "shell/NumberText.h"
+#include "shell/base/Form.h"
+#include "shell/base/NumberText.h"
 
 #include <limits>
 

@@ -2,7 +2,7 @@
 
 #include "script/ScriptError.h"
 #include "script/Transcript.h"
-#include "shell/Platform.h"
+#include "shell/base/Platform.h"
 
 #include <cstdint>
 #include <deque>

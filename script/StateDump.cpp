@@ -1,6 +1,6 @@
 #include "script/StateDump.h"
 
-#include "shell/NumberText.h"
+#include "shell/base/NumberText.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "capture/TimingTable.h"
 #include "script/Transcript.h"
 #include "shell/Program.h"
-#include "shell/UserTable.h"
+#include "shell/base/UserTable.h"
 
 #include <string>
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "shell/Form.h"
-#include "shell/Screens.h"
+#include "shell/base/Form.h"
+#include "shell/base/ScreenFlow.h"
 
 namespace quillet {
 
 // Form3, standing for the protected applications behind a log-in.
 class ApplicationsScreen : public Form {
 public:
-    ApplicationsScreen(Platform& platform, Screens& screens);
+    ApplicationsScreen(Platform& platform, ScreenFlow& flow);
 
     Label Label2{"Label2", "SYSTEMS APPLICATIONS"};
     Label Label1{
@@ -24,8 +24,7 @@ public:
     void close() override;
 
 private:
-    Platform& m_platform;
-    Screens& m_screens;
+    ScreenFlow& m_flow;
 };
 
 } // namespace quillet

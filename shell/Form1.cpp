@@ -1,14 +1,11 @@
 #include "shell/Form1.h"
 
-#include "admin/SettingValues.h"
 #include "auth/Enrollment.h"
+#include "auth/Escalation.h"
 #include "auth/Verification.h"
 #include "capture/TypingSignature.h"
-#include "shell/AboutBox.h"
-#include "shell/UsersMenu.h"
 #include "shell/WelcomeScreen.h"
 #include "store/CellCipher.h"
-#include "store/UsersFile.h"
 
 namespace quillet {
 
@@ -24,9 +21,9 @@ std::string twoLines(const std::string& first, const std::string& second) {
 
 } // namespace
 
-Form1::Form1(Platform& platform, Screens& screens)
+Form1::Form1(Platform& platform, ScreenFlow& flow)
     : Form(FormId::Form1, "Form1", "Electronic Signature Registration", platform.screens),
-      m_platform(platform), m_screens(screens) {
+      m_platform(platform), m_flow(flow), m_usersFile(platform.files) {
     for (Control* control : std::initializer_list<Control*>{&Label4, &Instruction, &Label1, &Text1, &Label2,
                                                             &Text2, &Label3, &Text3, &IgnoreLab, &AcceptLab,
                                                             &AcceptBut, &IgnoreBut, &ExitBut, &ProgressBar1})
@@ -52,8 +49,9 @@ int Form1::fieldIndex(const TextBox& box) const {
 
 std::optional<int> Form1::recordingRow() const {
     // Rows outside the timing table are never written, whatever the counters say.
-    if (m_NumTries <= m_TotalTries && m_NumTries >= 1 && m_NumTries <= TimingTable::rows)
-        return m_NumTries;
+    const std::int16_t row = m_variables.NumTries;
+    if (row <= m_variables.TotalTries && row >= 1 && row <= TimingTable::rows)
+        return row;
     return std::nullopt;
 }
 
@@ -124,11 +122,11 @@ void Form1::close() {
 }
 
 void Form1::menuHelp() {
-    m_screens.form5.showHelp();
+    m_flow.showHelp();
 }
 
 void Form1::menuAbout() {
-    m_screens.about.show();
+    m_flow.showAbout();
 }
 
 void Form1::clearEntry() {
@@ -139,8 +137,7 @@ void Form1::clearEntry() {
 
 void Form1::returnToUsersMenu() {
     setFocus(Text1);
-    hide();
-    m_screens.form2.show();
+    m_flow.toUsersMenu(*this);
     clearEntry();
 }
 
@@ -157,43 +154,57 @@ void Form1::ExitBut_Click() {
         capture.reset();
     ProgressBar1.setValue(0);
     ProgressBar1.setVisible(false);
-    hide();
-    if (m_k == 1)
-        m_screens.form5.show();
-    else
-        m_screens.form2.show();
+    m_flow.leaveEntryScreen();
 }
 
 void Form1::AcceptBut_Click() {
     const Entry typed = entry();
-    if (m_reg == 1)
-        acceptRegistrationEntry(*this, typed);
-    else
-        acceptLogInEntry(*this, typed);
-}
-
-bool Form1::canStartRegistration() {
-    if (m_k > UserTable::rows) {
-        m_platform.messageBox.show(
-            twoLines("All 30 places for users are in use.", "No further user can be registered."),
-            Buttons::OK, Icon::Exclamation, "Registration");
-        return false;
+    if (m_variables.reg == 1) {
+        const RegistrationStep step = acceptRegistrationEntry(*this, typed);
+        clearEntry();
+        setFocus(Text1);
+        if (step == RegistrationStep::Registered)
+            m_flow.afterRegistration();
+        return;
     }
-    if (m_TotalTries < triesSetting.minimum || m_TotalTries > triesSetting.maximum) {
-        m_platform.messageBox.show(twoLines(triesSetting.refusal, "The administrator can change it on the "
-                                                                  "administration screen."),
-                                   Buttons::OK, Icon::Exclamation, "Registration");
-        return false;
+    const LogInLookup lookup = acceptLogInEntry(*this, typed);
+    switch (lookup.kind) {
+    case LogInLookup::Kind::DefaultAdministrator:
+        clearEntry();
+        m_flow.afterLogIn(0);
+        break;
+    case LogInLookup::Kind::NotFound:
+        returnToUsersMenu();
+        break;
+    case LogInLookup::Kind::User:
+        setFocus(Text1);
+        validation(static_cast<std::int16_t>(lookup.row));
+        break;
     }
-    return true;
 }
 
 void Form1::calcWord(TimingTable& wordArray) {
-    quillet::calcWord(wordArray, m_TotalTries, m_userTable, m_k, m_cellCursor);
+    quillet::calcWord(wordArray, m_variables.TotalTries, m_userTable, m_variables.k, m_cellCursor);
 }
 
 void Form1::validation(const std::int16_t& a) {
-    validateSignature(*this, a);
+    switch (validateSignature(*this, a)) {
+    case LogInDecision::Damaged:
+        returnToUsersMenu();
+        break;
+    case LogInDecision::Accepted:
+        clearEntry();
+        m_flow.afterLogIn(a);
+        break;
+    case LogInDecision::Rejected:
+        if (escalateRejection(*this) == Escalation::ShutDown) {
+            m_flow.shutDown(*this);
+            break;
+        }
+        clearEntry();
+        m_flow.toUsersMenu(*this);
+        break;
+    }
 }
 
 void Form1::Encrypt(Cell& secret) {
@@ -205,65 +216,38 @@ void Form1::Decrypt(Cell& secret) {
 }
 
 void Form1::updateUsers() {
-    const auto fileError = [this] {
+    const UsersFileStore::LoadResult loaded = m_usersFile.load();
+    if (loaded.status != UsersFileStore::LoadResult::Status::Loaded) {
         m_platform.messageBox.show("No previous file of users was available.", Buttons::OK, Icon::None,
                                    "File Error");
-    };
-    const TextFiles::ReadResult file = m_platform.files.read(usersFileName);
-    if (file.status != TextFiles::ReadResult::Status::Ok) {
-        m_keepUnreadableUsersFile = file.status == TextFiles::ReadResult::Status::Failed;
-        fileError();
         return;
     }
-    const auto rows = usersfile::read(file.content);
-    if (!rows) {
-        m_keepUnreadableUsersFile = true;
-        fileError();
+    if (loaded.rows.empty())
         return;
-    }
-    m_keepUnreadableUsersFile = false;
-    if (rows->empty())
-        return;
-    for (std::size_t row = 0; row < rows->size(); ++row) {
-        const std::vector<std::string>& cells = (*rows)[row];
+    for (std::size_t row = 0; row < loaded.rows.size(); ++row) {
+        const std::vector<std::string>& cells = loaded.rows[row];
         for (std::size_t cell = 0; cell < cells.size(); ++cell)
             m_userTable.cell(static_cast<int>(row + 1), static_cast<int>(cell + 1)) = cells[cell];
     }
-    m_k = static_cast<std::int16_t>(rows->size() + 1);
+    m_variables.k = static_cast<std::int16_t>(loaded.rows.size() + 1);
 }
 
 void Form1::updateFile() {
-    const auto saveFailed = [this](const std::string& file, const std::string& reason) {
-        m_platform.messageBox.show("The users file \"" + file + "\" could not be saved: " + reason +
-                                       lineBreak + "The users file as it was before has been left unchanged.",
+    const UsersFileStore::SaveResult saved = m_usersFile.save(m_userTable, m_variables.k - 1);
+    if (!saved.saved) {
+        m_platform.messageBox.show("The users file \"" + std::string(usersFileName) +
+                                       "\" could not be saved: " + saved.reason + lineBreak +
+                                       "The users file as it was before has been left unchanged.",
                                    Buttons::OK, Icon::Stop, "File Error");
-    };
-    std::string backupName;
-    if (m_keepUnreadableUsersFile) {
-        const TextFiles::ReadResult unreadable = m_platform.files.read(usersFileName);
-        if (unreadable.status == TextFiles::ReadResult::Status::Ok) {
-            backupName = std::string(usersFileName) + ".bak";
-            for (int n = 2; m_platform.files.exists(backupName); ++n)
-                backupName = std::string(usersFileName) + ".bak" + std::to_string(n);
-            const TextFiles::WriteResult backup = m_platform.files.replace(backupName, unreadable.content);
-            if (!backup.ok) {
-                saveFailed(usersFileName, "its earlier contents could not be kept as \"" + backupName +
-                                              "\": " + backup.error);
-                return;
-            }
-        }
-    }
-    const TextFiles::WriteResult written =
-        m_platform.files.replace(usersFileName, usersfile::write(m_userTable, m_k - 1));
-    if (!written.ok) {
-        saveFailed(usersFileName, written.error);
         return;
     }
-    if (!backupName.empty()) {
-        m_platform.messageBox.show("The users file that could not be read at start-up has been kept as \"" +
-                                       backupName + "\".",
-                                   Buttons::OK, Icon::None, "Saving Users Information");
-    }
+    if (saved.kept == UsersFileStore::SaveResult::Kept::Nothing)
+        return;
+    const char* which = saved.kept == UsersFileStore::SaveResult::Kept::Unreadable
+                            ? "The users file that could not be read at start-up"
+                            : "The users file that was not loaded at start-up";
+    m_platform.messageBox.show(std::string(which) + " has been kept as \"" + saved.backupName + "\".",
+                               Buttons::OK, Icon::None, "Saving Users Information");
 }
 
 } // namespace quillet

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "auth/EntryForm.h"
 #include "capture/KeyCapture.h"
-#include "shell/Form.h"
-#include "shell/Screens.h"
-#include "shell/UserTable.h"
+#include "shell/base/Form.h"
+#include "shell/base/PublicVariables.h"
+#include "shell/base/ScreenFlow.h"
+#include "shell/base/UserTable.h"
+#include "store/UsersFileStore.h"
 
 #include <array>
 #include <cstdint>
@@ -12,66 +15,55 @@
 
 namespace quillet {
 
-// The three words of one entry, as typed.
-struct Entry {
-    std::string firstName;
-    std::string lastName;
-    std::string password;
-};
-
 // The entry screen. It owns the state that registration, log-in and the users
 // file share: the public variables, the user table, the timing of the three fields.
-class Form1 : public Form {
+class Form1 : public Form, public EntryForm {
 public:
-    Form1(Platform& platform, Screens& screens);
+    Form1(Platform& platform, ScreenFlow& flow);
 
     // Public variables, for the other screens.
-    std::int16_t TotalTries() const { return m_TotalTries; }
-    void setTotalTries(std::int16_t value) { m_TotalTries = value; }
-    std::int16_t NumTries() const { return m_NumTries; }
-    void setNumTries(std::int16_t value) { m_NumTries = value; }
-    std::int16_t warning() const { return m_warning; }
-    void setWarning(std::int16_t value) { m_warning = value; }
-    std::int16_t shutdown() const { return m_shutdown; }
-    void setShutdown(std::int16_t value) { m_shutdown = value; }
-    std::int16_t reg() const { return m_reg; }
-    void setReg(std::int16_t value) { m_reg = value; }
-    std::int16_t k() const { return m_k; }
-    void setK(std::int16_t value) { m_k = value; }
-    double security() const { return m_security; }
-    void setSecurity(double value) { m_security = value; }
+    std::int16_t TotalTries() const { return m_variables.TotalTries; }
+    void setTotalTries(std::int16_t value) { m_variables.TotalTries = value; }
+    std::int16_t NumTries() const { return m_variables.NumTries; }
+    void setNumTries(std::int16_t value) { m_variables.NumTries = value; }
+    std::int16_t warning() const { return m_variables.warning; }
+    void setWarning(std::int16_t value) { m_variables.warning = value; }
+    std::int16_t shutdown() const { return m_variables.shutdown; }
+    void setShutdown(std::int16_t value) { m_variables.shutdown = value; }
+    std::int16_t reg() const { return m_variables.reg; }
+    void setReg(std::int16_t value) { m_variables.reg = value; }
+    std::int16_t k() const { return m_variables.k; }
+    void setK(std::int16_t value) { m_variables.k = value; }
+    double security() const { return m_variables.security; }
+    void setSecurity(double value) { m_variables.security = value; }
+    std::int16_t FailedTries() const { return m_variables.FailedTries; }
+    void setFailedTries(std::int16_t value) { m_variables.FailedTries = value; }
 
-    std::int16_t FailedTries() const { return m_FailedTries; }
-    void setFailedTries(std::int16_t value) { m_FailedTries = value; }
-    UserTable& userTable() { return m_userTable; }
+    PublicVariables& variables() override { return m_variables; }
+    UserTable& userTable() override { return m_userTable; }
     const UserTable& userTable() const { return m_userTable; }
-    std::int16_t& cellCursor() { return m_cellCursor; }
-    Entry& registration() { return m_registration; }
-    TimingTable& timingTable(int field) { return m_capture.at(static_cast<std::size_t>(field - 1)).table(); }
+    std::int16_t& cellCursor() override { return m_cellCursor; }
+    Entry& registration() override { return m_registration; }
+    TimingTable& timingTable(int field) override {
+        return m_capture.at(static_cast<std::size_t>(field - 1)).table();
+    }
     const TimingTable& timingTable(int field) const {
         return m_capture.at(static_cast<std::size_t>(field - 1)).table();
     }
+    ProgressBar& progress() override { return ProgressBar1; }
+    MessageBox& messageBox() override { return m_platform.messageBox; }
 
     // Methods of the shared state.
-    void calcWord(TimingTable& wordArray);
+    void calcWord(TimingTable& wordArray) override;
     void validation(const std::int16_t& a);
     void updateUsers();
     void updateFile();
     static void Encrypt(Cell& secret);
     static void Decrypt(Cell& secret);
 
-    // Starts a registration when the table has a row for it and the number of
-    // timed entries can be served; otherwise says why and returns false.
-    bool canStartRegistration();
-
     void AcceptBut_Click();
     void clearEntry();
-    // Hides the entry screen and returns to the users menu with empty fields.
-    void returnToUsersMenu();
     Entry entry() const { return {Text1.text(), Text2.text(), Text3.text()}; }
-
-    Platform& platform() { return m_platform; }
-    Screens& screens() { return m_screens; }
 
     Label Label4{"Label4", "Enter information below in your normal typing fashion"};
     Label Instruction{"Instruction"};
@@ -103,21 +95,15 @@ private:
     int fieldIndex(const TextBox& box) const;
     std::optional<int> recordingRow() const;
     void refuseLength(int field);
+    // Hides the entry screen and returns to the users menu with empty fields.
+    void returnToUsersMenu();
     void IgnoreBut_Click();
     void ExitBut_Click();
 
     Platform& m_platform;
-    Screens& m_screens;
+    ScreenFlow& m_flow;
 
-    std::int16_t m_TotalTries = 0;
-    std::int16_t m_NumTries = 0;
-    std::int16_t m_warning = 0;
-    std::int16_t m_shutdown = 0;
-    std::int16_t m_reg = 0;
-    std::int16_t m_k = 0;
-    double m_security = 0;
-    std::int16_t m_FailedTries = 0;
-
+    PublicVariables m_variables;
     UserTable m_userTable;
     std::int16_t m_cellCursor = 0;
     Entry m_registration;
@@ -125,8 +111,7 @@ private:
     std::array<KeyCapture, 3> m_capture;
     std::int64_t m_counterFrequency = 0;
     std::string m_helpFile;
-    // A users file that existed but could not be read is kept before it is replaced.
-    bool m_keepUnreadableUsersFile = false;
+    UsersFileStore m_usersFile;
 };
 
 } // namespace quillet

@@ -4,10 +4,10 @@
 #include "shell/AboutBox.h"
 #include "shell/ApplicationsScreen.h"
 #include "shell/Form1.h"
-#include "shell/Platform.h"
 #include "shell/Screens.h"
 #include "shell/UsersMenu.h"
 #include "shell/WelcomeScreen.h"
+#include "shell/base/Platform.h"
 
 namespace quillet {
 

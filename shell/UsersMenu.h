@@ -1,14 +1,14 @@
 #pragma once
 
-#include "shell/Form.h"
-#include "shell/Screens.h"
+#include "shell/base/Form.h"
+#include "shell/base/ScreenFlow.h"
 
 namespace quillet {
 
 // Form2, the hub once users are registered.
 class UsersMenu : public Form {
 public:
-    UsersMenu(Platform& platform, Screens& screens);
+    UsersMenu(Platform& platform, ScreenFlow& flow);
 
     Picture Picture1{"Picture1"};
     Label Label4{"Label4", "ELECTRONIC SIGNATURE VALIDATION"};
@@ -29,12 +29,7 @@ private:
     void Register_Click();
     void Login_Click();
 
-    Platform& m_platform;
-    Screens& m_screens;
+    ScreenFlow& m_flow;
 };
-
-// The end of a run through an Exit Program button: the users file on Yes, the
-// settings always, then the program ends.
-void exitProgram(Platform& platform, Screens& screens, Form& exitingForm, const std::string& question);
 
 } // namespace quillet

@@ -1,15 +1,19 @@
 #pragma once
 
-#include "shell/Form.h"
-#include "shell/Screens.h"
+#include "shell/base/Form.h"
+#include "shell/base/PublicVariables.h"
+#include "shell/base/ScreenFlow.h"
 
 namespace quillet {
+
+class AdministrationScreen;
 
 // Form5, the first screen of every run. It also keeps the help settings that
 // every screen's Help uses.
 class WelcomeScreen : public Form {
 public:
-    WelcomeScreen(Platform& platform, Screens& screens);
+    WelcomeScreen(Platform& platform, ScreenFlow& flow, AdministrationScreen& form4,
+                  PublicVariables& variables);
 
     static constexpr const char* helpFileName = "Quillet.hlp";
     static constexpr int helpTopics = 11;
@@ -38,7 +42,9 @@ private:
     void Exit_Click();
 
     Platform& m_platform;
-    Screens& m_screens;
+    ScreenFlow& m_flow;
+    AdministrationScreen& m_form4;
+    PublicVariables& m_variables;
     // CommonDialog1: the help file and command of the whole program.
     std::string m_helpFile;
     int m_helpCommand = 0;

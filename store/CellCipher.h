@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Cell.h"
+#include "shell/base/Cell.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "store/UsersFile.h"
 
-#include "shell/NumberText.h"
+#include "shell/base/NumberText.h"
 #include "store/CellCipher.h"
 #include "store/Windows1252.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/UserTable.h"
+#include "shell/base/UserTable.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "store/Windows1252.h"
 
-#include "shell/Utf8.h"
+#include "shell/base/Utf8.h"
 
 #include <array>
 #include <cstdint>

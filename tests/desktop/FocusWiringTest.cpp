@@ -1,4 +1,5 @@
 #include "desktop/FormWindow.h"
+#include "shell/base/KeyCodes.h"
 
 #include <QLineEdit>
 #include <QPushButton>

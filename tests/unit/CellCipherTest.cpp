@@ -1,5 +1,5 @@
 #include "store/CellCipher.h"
-#include "shell/Utf8.h"
+#include "shell/base/Utf8.h"
 #include "store/Windows1252.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "shell/NumberText.h"
-#include "shell/Cell.h"
+#include "shell/base/NumberText.h"
+#include "shell/base/Cell.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "script/ScriptPorts.h"
-#include "shell/Form.h"
+#include "shell/base/Form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/NumberText.h"
+#include "shell/base/NumberText.h"
 
 #include <cerrno>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "shell/Cell.h"
+#include "shell/base/Cell.h"
 
-#include "shell/NumberText.h"
+#include "shell/base/NumberText.h"
 
 namespace quillet {
 

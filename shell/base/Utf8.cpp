@@ -1,4 +1,4 @@
-#include "shell/Utf8.h"
+#include "shell/base/Utf8.h"
 
 #include <array>
 

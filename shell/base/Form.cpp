@@ -1,4 +1,6 @@
-#include "shell/Form.h"
+#include "shell/base/Form.h"
+
+#include "shell/base/KeyCodes.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/Controls.h"
-#include "shell/Platform.h"
+#include "shell/base/Controls.h"
+#include "shell/base/Platform.h"
 
 #include <string>
 #include <vector>
@@ -79,20 +79,5 @@ private:
     bool m_visible = false;
     bool m_loaded = false;
 };
-
-// Virtual-key codes the program looks at.
-namespace key {
-inline constexpr int Backspace = 8;
-inline constexpr int Tab = 9;
-inline constexpr int Enter = 13;
-inline constexpr int Shift = 16;
-inline constexpr int Control = 17;
-inline constexpr int CapsLock = 20;
-inline constexpr int Left = 37;
-inline constexpr int Down = 40;
-inline constexpr int Delete = 46;
-// A character that arrives without a key of its own (one no US keyboard has).
-inline constexpr int InjectedCharacter = 231;
-} // namespace key
 
 } // namespace quillet
