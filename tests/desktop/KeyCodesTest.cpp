@@ -1,4 +1,5 @@
 #include "desktop/KeyCodes.h"
+#include "script/KeyStrokes.h"
 
 #include <QtTest>
 
@@ -13,6 +14,7 @@ private slots:
     void keysWithoutCodeAreNotPassedOn();
     void insertedCharacter_data();
     void insertedCharacter();
+    void sameCodesAsTheScriptedDriver();
 };
 
 void KeyCodesTest::codeOfEachKind_data() {
@@ -120,4 +122,27 @@ void KeyCodesTest::insertedCharacter() {
 }
 
 QTEST_MAIN(KeyCodesTest)
+// Both programs must time and refuse the same keys: every character a US
+// keyboard types, and one it does not, gets the same code from the desktop
+// program's key events as from the scripted driver's `key` lines.
+void KeyCodesTest::sameCodesAsTheScriptedDriver() {
+    for (char c = ' ' + 1; c <= '~'; ++c) {
+        const std::string word(1, c);
+        // Qt reports a letter key by its capital whatever the case; every other key by its character.
+        const int qtKey = (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+        const bool shifted = !(c >= 'a' && c <= 'z') && !(c >= '0' && c <= '9') &&
+                             std::string_view("-=[]\\;',./`").find(c) == std::string_view::npos;
+        const auto desktop = virtualKeyCode(qtKey, shifted ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+        const auto script = quillet::script::keyStrokeOfWord(word);
+        QVERIFY2(desktop && script, word.c_str());
+        QCOMPARE(*desktop, script->keyCode);
+    }
+    const auto space = virtualKeyCode(Qt::Key_Space, Qt::NoModifier, " ");
+    QVERIFY(space);
+    QCOMPARE(*space, quillet::script::keyStrokeOfWord("Space")->keyCode);
+    const auto eacute = virtualKeyCode(Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("\xC3\xA9"));
+    QVERIFY(eacute);
+    QCOMPARE(*eacute, quillet::script::keyStrokeOfWord("\xC3\xA9")->keyCode);
+}
+
 #include "KeyCodesTest.moc"

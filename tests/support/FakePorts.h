@@ -64,10 +64,13 @@ public:
     std::map<std::string, std::string> values;
 };
 
-// Files in memory; a file named in failingWrites cannot be replaced, as on a full disk.
+// Files in memory; a file named in failingWrites cannot be replaced, as on a full
+// disk, and one named in unreadable exists but cannot be read, as without permission.
 class MemoryFiles : public TextFiles {
 public:
     ReadResult read(const std::string& fileName) override {
+        if (unreadable.count(fileName) != 0)
+            return {ReadResult::Status::Failed, {}, "Permission denied"};
         const auto found = files.find(fileName);
         if (found == files.end())
             return {ReadResult::Status::Missing, {}, "the file does not exist"};
@@ -83,6 +86,7 @@ public:
 
     std::map<std::string, std::string> files;
     std::set<std::string> failingWrites;
+    std::set<std::string> unreadable;
 };
 
 class RecordingHelp : public HelpViewer {

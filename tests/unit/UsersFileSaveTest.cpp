@@ -96,3 +96,15 @@ TEST_F(SaveAtExit, AMissingUsersFileNeedsNoBackup) {
               "Do you wish to save the electronic signatures of these Users?");
     ASSERT_TRUE(usersfile::read(fake.files.files[usersFileName]));
 }
+
+TEST_F(SaveAtExit, AUsersFileThatStillCannotBeReadIsNotSavedOver) {
+    fake.files.files[usersFileName] = "three users";
+    fake.files.unreadable.insert(usersFileName);
+    fake.answers.queue(Answer::Yes);
+    startAndRegister();
+
+    EXPECT_EQ(fake.files.files[usersFileName], "three users");
+    EXPECT_EQ(fake.files.files.count("Users.quillet.bak"), 0u);
+    EXPECT_EQ(fake.answers.shown.back().title, "File Error");
+    EXPECT_NE(fake.answers.shown.back().prompt.find("Permission denied"), std::string::npos);
+}

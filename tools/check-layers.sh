@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Checks that the core's folders include one another in one direction only:
+#   shell/base (values and ports)  <  capture/, store/  <  auth/, admin/  <  shell/ (screens)
+# A file may include its own folder and folders of lower layers; folders on the
+# same layer stay apart. The core includes no header of the programs or of Qt.
+# Usage: check-layers.sh [ROOT]   (ROOT defaults to the repository)
+set -euo pipefail
+root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+
+layerOf() {
+    case "$1" in
+    shell/base/*) echo 0 ;;
+    capture/* | store/*) echo 1 ;;
+    auth/* | admin/*) echo 2 ;;
+    shell/*) echo 3 ;;
+    *) echo program ;;
+    esac
+}
+
+folderOf() {
+    case "$1" in
+    shell/base/*) echo shell/base ;;
+    *) echo "${1%%/*}" ;;
+    esac
+}
+
+failures=0
+cd "$root"
+while IFS= read -r file; do
+    fileLayer=$(layerOf "$file")
+    fileFolder=$(folderOf "$file")
+    while IFS= read -r line; do
+        included=$(sed -E 's/^#include[[:space:]]*[<"]([^">]+)[">].*/\1/' <<<"$line")
+        if [[ "$line" == *"<Q"* ]]; then
+            echo "$file: the core includes a Qt header: $line"
+            failures=$((failures + 1))
+            continue
+        fi
+        [[ "$line" == *'"'* ]] || continue
+        includedLayer=$(layerOf "$included")
+        if [ "$includedLayer" = program ]; then
+            echo "$file: the core includes a program's header: $included"
+            failures=$((failures + 1))
+        elif [ "$(folderOf "$included")" != "$fileFolder" ] && [ "$includedLayer" -ge "$fileLayer" ]; then
+            echo "$file (layer $fileLayer) includes $included (layer $includedLayer): includes must point to lower layers"
+            failures=$((failures + 1))
+        fi
+    done < <(grep -E '^#include' "$file" || true)
+done < <(find shell capture store auth admin -name '*.h' -o -name '*.cpp' 2>/dev/null | sort)
+
+if [ "$failures" -gt 0 ]; then
+    echo "$failures include(s) against the layers"
+    exit 1
+fi
+echo "layers: every include of the core points downward"
