@@ -69,6 +69,9 @@ bool Screens::startRegistration(Form& from) {
 }
 
 void Screens::beginLogIn(Form& from) {
+    // Without timed entries a log-in would be compared with stale timings.
+    if (triesRefused("Verification"))
+        return;
     m_form1.setCaption("Electronic Signature Validation");
     m_form1.Instruction.setCaption("User information and your electronic signature will be validated.");
     m_form1.setNumTries(1);

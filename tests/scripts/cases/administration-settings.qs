@@ -47,6 +47,8 @@ set Tries 1
 focus warning
 dump
 set Tries 16
+focus Tries
+set Tries 16
 click Command2
 dump
 click Command1

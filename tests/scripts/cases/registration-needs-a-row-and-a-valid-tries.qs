@@ -1,5 +1,5 @@
-# Tries set outside 2 to 15 without leaving the field: Register says why and
-# does not start.
+# Tries set outside 2 to 15 without leaving the field: neither Register nor
+# Log In starts, and each says why.
 answer No
 click Enter
 set Text1 Ann
@@ -23,12 +23,4 @@ click Form4.Command1
 click Register
 dump
 click Login
-set Text1 tamberlinex
-set Text2 tamberlinex
-set Text3 tamberlinex
-click AcceptBut
-set Tries 16
-focus Command1
-click Command1
-click Register
 dump
