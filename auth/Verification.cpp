@@ -1,8 +1,11 @@
 #include "auth/Verification.h"
 
 #include "auth/EntryForm.h"
+#include "capture/SignatureArithmetic.h"
+#include "capture/TypingSignature.h"
 
 #include <cmath>
+#include <vector>
 
 namespace quillet {
 
@@ -39,15 +42,6 @@ std::optional<double> signatureNumber(const UserTable& table, int row, int cell)
     return value.number();
 }
 
-double deviationOrReplacement(UserTable& table, int row, int cell) {
-    Cell& deviation = table.cell(row, cell);
-    if (deviation.number().value_or(0.0) == 0) {
-        deviation = zeroReplacement;
-        return zeroReplacement;
-    }
-    return *deviation.number();
-}
-
 } // namespace
 
 bool signatureIsReadable(const UserTable& table, int row) {
@@ -67,33 +61,40 @@ bool signatureIsReadable(const UserTable& table, int row) {
 }
 
 double signatureDistance(UserTable& table, int row, const std::array<TimingTable*, 3>& timings) {
+    std::array<WordSignature, 3> signatures;
+    std::array<std::vector<double>, 3> typed;
+    std::vector<TypedWord> words;
+    std::vector<Cell*> deviationCells;
     int p = UserTable::firstSignatureCell;
-    double sumA = 0;
-    double sumB = 0;
-    int terms = 0;
-    for (TimingTable* timing : timings) {
+    for (std::size_t word = 0; word < timings.size(); ++word) {
         const int n = static_cast<int>(*table.cell(row, p).number());
         ++p;
-        for (int j = 1; j <= n; ++j) {
-            const double mean = *table.cell(row, p).number();
-            const double deviation = deviationOrReplacement(table, row, p + 1);
-            const double z = (mean - timing->value(1, j)) / deviation;
-            sumA += z * z;
-            p += 2;
-        }
-        for (int j = 1; j <= n - 2; ++j) {
-            if (timing->value(1, j + 1) == 0)
-                timing->at(1, j + 1) = zeroReplacement;
-            const double ratio = 100 * timing->value(1, j) / timing->value(1, j + 1);
-            const double mean = *table.cell(row, p).number();
-            const double deviation = deviationOrReplacement(table, row, p + 1);
-            const double z = (mean - ratio) / deviation;
-            sumB += z * z;
-            p += 2;
-        }
-        terms += n + (n - 2);
+        const auto readPairs = [&](std::vector<MeanAndDeviation>& pairs, int count) {
+            for (int pair = 0; pair < count; ++pair, p += 2) {
+                pairs.push_back({*table.cell(row, p).number(), *table.cell(row, p + 1).number()});
+                deviationCells.push_back(&table.cell(row, p + 1));
+            }
+        };
+        readPairs(signatures[word].timings, n);
+        readPairs(signatures[word].ratios, n - 2);
+        for (int j = 1; j <= n; ++j)
+            typed[word].push_back(timings[word]->value(1, j));
+        words.push_back({signatures[word], typed[word]});
     }
-    return 10 * std::sqrt(sumA + sumB) / terms;
+
+    const double distance = distanceFromSignature(words);
+
+    auto deviationCell = deviationCells.begin();
+    for (std::size_t word = 0; word < timings.size(); ++word) {
+        for (const std::vector<MeanAndDeviation>* pairs :
+             {&signatures[word].timings, &signatures[word].ratios}) {
+            for (const MeanAndDeviation& pair : *pairs)
+                keepArithmeticValue(**deviationCell++, pair.deviation);
+        }
+        for (std::size_t j = 1; j <= typed[word].size(); ++j)
+            keepArithmeticValue(timings[word]->at(1, static_cast<int>(j)), typed[word][j - 1]);
+    }
+    return distance;
 }
 
 LogInLookup acceptLogInEntry(EntryForm& form, const Entry& entry) {
