@@ -6,7 +6,7 @@ packages=(
     cmake g++ make
     libgtest-dev
     qt6-base-dev qt6-base-dev-tools
-    qt6-svg-dev qt6-charts-dev pkg-config libxcb1-dev libx11-dev libxtst-dev xvfb xauth fonts-dejavu-core
+    qt6-svg-dev qt6-charts-dev libqt6opengl6-dev pkg-config libxcb1-dev libx11-dev libxtst-dev xvfb xauth fonts-dejavu-core
 )
 
 missing=()

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "eval/Protocol.h"
+#include "eval/Result.h"
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace quillet::eval {
+
+struct Options {
+    std::string dataFile;
+    Protocol protocol;
+    int tries = 0;
+    bool sweep = false;
+    std::optional<std::string> csvFile;
+    std::optional<std::string> plotFolder;
+    bool help = false;
+};
+
+// The N of a sweep: every value of the program's Tries.
+int fewestTries();
+int mostTries();
+
+// A failure is a usage error, naming the option.
+Result<Options> parseCommandLine(std::span<const std::string> arguments);
+std::string usageText();
+
+} // namespace quillet::eval

@@ -1,0 +1,247 @@
+#include "eval/Evaluation.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace quillet::eval {
+
+namespace {
+
+constexpr int fewestTrainingTypings = 2; // a standard deviation needs two
+
+struct Selections {
+    std::vector<const Typing*> training;
+    std::vector<const Typing*> genuine;
+    std::vector<const Typing*> impostor;
+};
+
+std::string typingText(const Dataset& dataset, const Typing& typing) {
+    return "subject " + dataset.subjects[static_cast<std::size_t>(typing.subject)] + ", session " +
+           std::to_string(typing.session) + ", repetition " + std::to_string(typing.repetition) + " (line " +
+           std::to_string(typing.line) + ")";
+}
+
+} // namespace
+
+std::string detectorName(DetectorKind kind) {
+    switch (kind) {
+    case DetectorKind::SignatureDistance:
+        return "Quillet signature distance";
+    case DetectorKind::ScaledManhattan:
+        return "Scaled Manhattan";
+    case DetectorKind::OutlierCount:
+        return "Outlier count (z-score)";
+    }
+    return {};
+}
+
+std::string featureSetName(FeatureSet features) {
+    return features == FeatureSet::Program ? "program" : "benchmark";
+}
+
+Evaluator::Evaluator(const Dataset& dataset) : m_dataset(dataset) {
+    const std::vector<Typing>& typings = dataset.typings;
+    m_subjectTypings.resize(dataset.subjects.size());
+    for (std::size_t begin = 0; begin < typings.size();) {
+        std::size_t end = begin;
+        while (end < typings.size() && typings[end].subject == typings[begin].subject)
+            ++end;
+        m_subjectTypings[static_cast<std::size_t>(typings[begin].subject)] =
+            std::span<const Typing>(typings).subspan(begin, end - begin);
+        begin = end;
+    }
+    for (const Typing& typing : typings) {
+        m_timings.push_back(wordTimings(typing.intervals));
+        m_programFeatures.push_back(programFeatures(typing.intervals));
+    }
+}
+
+std::size_t Evaluator::indexOf(const Typing& typing) const {
+    return static_cast<std::size_t>(&typing - m_dataset.typings.data());
+}
+
+std::span<const double> Evaluator::features(const Typing& typing, FeatureSet set) const {
+    if (set == FeatureSet::Benchmark)
+        return typing.benchmarkFeatures;
+    return m_programFeatures[indexOf(typing)];
+}
+
+Scores Evaluator::scores(const DetectorSpec& detector, const std::vector<const Typing*>& training,
+                         const std::vector<const Typing*>& genuine,
+                         const std::vector<const Typing*>& impostors, Evaluation& evaluation) const {
+    const auto scoreAll = [&](auto score) {
+        Scores scores;
+        for (const Typing* typing : genuine)
+            scores.genuine.push_back(score(*typing));
+        for (const Typing* typing : impostors)
+            scores.impostor.push_back(score(*typing));
+        std::sort(scores.genuine.begin(), scores.genuine.end());
+        std::sort(scores.impostor.begin(), scores.impostor.end());
+        evaluation.scoreEvaluations += static_cast<std::int64_t>(genuine.size() + impostors.size());
+        return scores;
+    };
+    if (detector.kind == DetectorKind::SignatureDistance) {
+        std::vector<std::vector<WordTimings>> entries;
+        for (const Typing* typing : training)
+            entries.push_back({m_timings[indexOf(*typing)]});
+        SignatureDetector signature(entries);
+        evaluation.distanceEvaluations += static_cast<std::int64_t>(genuine.size() + impostors.size());
+        return scoreAll([&](const Typing& typing) {
+            return signature.distance(std::span<const WordTimings>(&m_timings[indexOf(typing)], 1));
+        });
+    }
+    FeatureRows rows;
+    for (const Typing* typing : training)
+        rows.push_back(features(*typing, detector.features));
+    if (detector.kind == DetectorKind::ScaledManhattan) {
+        const ScaledManhattan manhattan(rows);
+        return scoreAll(
+            [&](const Typing& typing) { return manhattan.score(features(typing, detector.features)); });
+    }
+    const OutlierCount outliers(rows);
+    return scoreAll(
+        [&](const Typing& typing) { return outliers.score(features(typing, detector.features)); });
+}
+
+Result<Evaluation> Evaluator::evaluate(const Protocol& protocol, int tries, const Progress& progress) const {
+    Evaluation evaluation;
+    evaluation.tries = tries;
+    evaluation.protocol = protocol;
+    evaluation.detectors = {{DetectorKind::SignatureDistance, FeatureSet::Program},
+                            {DetectorKind::ScaledManhattan, FeatureSet::Program},
+                            {DetectorKind::OutlierCount, FeatureSet::Program}};
+    if (m_dataset.format == DataFormat::Benchmark) {
+        evaluation.detectors.push_back({DetectorKind::ScaledManhattan, FeatureSet::Benchmark});
+        evaluation.detectors.push_back({DetectorKind::OutlierCount, FeatureSet::Benchmark});
+    }
+
+    const std::size_t subjects = m_subjectTypings.size();
+    std::vector<Selections> selections(subjects);
+    for (std::size_t subject = 0; subject < subjects; ++subject) {
+        const std::span<const Typing> typings = m_subjectTypings[subject];
+        selections[subject] = {selectTypings(protocol.training, typings, tries),
+                               selectTypings(protocol.genuine, typings, tries),
+                               selectTypings(protocol.impostor, typings, tries)};
+    }
+
+    struct Part {
+        const char* option;
+        const Selection& selection;
+        std::vector<const Typing*> Selections::*typings;
+    };
+    const Part training{trainingOption, protocol.training, &Selections::training};
+    const Part genuine{genuineOption, protocol.genuine, &Selections::genuine};
+    const Part impostor{impostorOption, protocol.impostor, &Selections::impostor};
+    const auto partText = [](const Part& part) {
+        return std::string(part.option) + " " + selectionText(part.selection);
+    };
+    for (const Part* part : {&training, &genuine, &impostor}) {
+        if (std::all_of(selections.begin(), selections.end(),
+                        [&](const Selections& own) { return (own.*(part->typings)).empty(); }))
+            return Result<Evaluation>::failure(partText(*part) + ": selects no typing of any subject in " +
+                                               m_dataset.fileName);
+    }
+    for (const Selections& own : selections) {
+        std::vector<const Typing*> shared;
+        std::set_intersection(own.training.begin(), own.training.end(), own.genuine.begin(),
+                              own.genuine.end(), std::back_inserter(shared));
+        if (!shared.empty())
+            return Result<Evaluation>::failure(partText(training) + " and " + partText(genuine) +
+                                               " both take " + typingText(m_dataset, *shared.front()) +
+                                               ": a typing that trains cannot also be a genuine test");
+    }
+
+    const bool takesN =
+        protocol.training.take == Selection::Take::First || protocol.training.take == Selection::Take::Last;
+    const std::size_t needed = static_cast<std::size_t>(takesN ? tries : fewestTrainingTypings);
+    for (std::size_t subject = 0; subject < subjects; ++subject) {
+        const Selections& own = selections[subject];
+        std::vector<const Typing*> impostors;
+        for (std::size_t other = 0; other < subjects; ++other) {
+            if (other != subject)
+                impostors.insert(impostors.end(), selections[other].impostor.begin(),
+                                 selections[other].impostor.end());
+        }
+        std::string lacking;
+        if (own.training.size() < needed)
+            lacking = std::to_string(own.training.size()) + " training typings in " + partText(training) +
+                      ", " + std::to_string(needed) + " needed";
+        else if (own.genuine.empty())
+            lacking = "no genuine test in " + partText(genuine);
+        else if (impostors.empty())
+            lacking = "no impostor test in " + partText(impostor) + " among the other subjects";
+        if (!lacking.empty()) {
+            evaluation.skipped.push_back({static_cast<int>(subject), lacking});
+        } else {
+            SubjectResult result{static_cast<int>(subject),
+                                 static_cast<int>(own.training.size()),
+                                 static_cast<int>(own.genuine.size()),
+                                 static_cast<int>(impostors.size()),
+                                 {},
+                                 {}};
+            for (const DetectorSpec& detector : evaluation.detectors) {
+                result.scores.push_back(scores(detector, own.training, own.genuine, impostors, evaluation));
+                result.equalErrors.push_back(equalError(result.scores.back()));
+            }
+            evaluation.subjects.push_back(std::move(result));
+        }
+        if (progress)
+            progress(static_cast<int>(subject + 1), static_cast<int>(subjects));
+    }
+    if (evaluation.subjects.empty())
+        return Result<Evaluation>::failure(
+            "no subject in " + m_dataset.fileName +
+            " has the typings that the protocol needs: " + evaluation.skipped.front().reason);
+    return evaluation;
+}
+
+namespace {
+
+template <typename Value> MeanAndSd overSubjects(const Evaluation& evaluation, Value value) {
+    std::vector<double> values;
+    for (const SubjectResult& subject : evaluation.subjects)
+        values.push_back(value(subject));
+    return meanAndSd(values);
+}
+
+} // namespace
+
+MeanAndSd equalErrorRates(const Evaluation& evaluation, std::size_t detector) {
+    return overSubjects(evaluation,
+                        [&](const SubjectResult& subject) { return subject.equalErrors[detector].rate; });
+}
+
+MeanAndSd equalErrorThresholds(const Evaluation& evaluation, std::size_t detector) {
+    return overSubjects(
+        evaluation, [&](const SubjectResult& subject) { return subject.equalErrors[detector].threshold; });
+}
+
+ErrorRates meanRatesAt(const Evaluation& evaluation, std::size_t detector, double threshold) {
+    const MeanAndSd acceptance = overSubjects(evaluation, [&](const SubjectResult& subject) {
+        return ratesAt(subject.scores[detector], threshold).falseAcceptance;
+    });
+    const MeanAndSd rejection = overSubjects(evaluation, [&](const SubjectResult& subject) {
+        return ratesAt(subject.scores[detector], threshold).falseRejection;
+    });
+    return {acceptance.mean, rejection.mean};
+}
+
+std::vector<SliderRates> sliderRates(const Evaluation& evaluation) {
+    constexpr std::size_t signatureDetector = 0;
+    std::vector<SliderRates> rates;
+    for (int position = 1; position <= sliderPositions; ++position) {
+        for (SecurityColumn column : {SecurityColumn::UsersMenu, SecurityColumn::SystemApplications}) {
+            const double security = securityLevel(position, column);
+            const auto rate = [&](double ErrorRates::*member) {
+                return overSubjects(evaluation, [&](const SubjectResult& subject) {
+                    return ratesAt(subject.scores[signatureDetector], security).*member;
+                });
+            };
+            rates.push_back({position, column, security, rate(&ErrorRates::falseAcceptance),
+                             rate(&ErrorRates::falseRejection)});
+        }
+    }
+    return rates;
+}
+
+} // namespace quillet::eval

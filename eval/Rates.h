@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+namespace quillet::eval {
+
+// Scores of one subject's tests by one detector, each list sorted ascending. A
+// test is accepted when its score lies below the threshold and rejected at or
+// above it, as a log-in is accepted when its distance lies below the security value.
+struct Scores {
+    std::vector<double> genuine;
+    std::vector<double> impostor;
+};
+
+struct ErrorRates {
+    double falseAcceptance; // impostor tests accepted
+    double falseRejection;  // genuine tests rejected
+};
+
+ErrorRates ratesAt(const Scores& scores, double threshold);
+
+// The equal-error rate read off the ROC curve (an impostor flagged when its
+// score is at or above the cut-off, one point for every distinct score) by
+// straight-line interpolation between the two points either side of
+// miss rate = false-alarm rate, and the threshold interpolated the same way.
+struct EqualError {
+    double rate;
+    double threshold;
+};
+
+EqualError equalError(const Scores& scores);
+
+struct MeanAndSd {
+    double mean;
+    double sd; // sample standard deviation; 0 for a single value
+};
+
+MeanAndSd meanAndSd(std::span<const double> values);
+
+// The standard normal quantile of a probability in (0, 1), for probit axes.
+double probit(double probability);
+
+} // namespace quillet::eval

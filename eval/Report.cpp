@@ -1,0 +1,217 @@
+#include "eval/Report.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace quillet::eval {
+
+namespace {
+
+std::string fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+std::string padded(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
+}
+
+std::string rateWithSd(const MeanAndSd& rate) {
+    return fixed(rate.mean, 4) + " (" + fixed(rate.sd, 4) + ")";
+}
+
+std::string percentWithSd(const MeanAndSd& rate) {
+    return fixed(100 * rate.mean, 1) + " (" + fixed(100 * rate.sd, 1) + ")";
+}
+
+std::string columnName(SecurityColumn column) {
+    return column == SecurityColumn::UsersMenu ? "Users Menu" : "System Applications";
+}
+
+std::size_t featureCount(const Dataset& dataset, FeatureSet features) {
+    if (features == FeatureSet::Benchmark)
+        return dataset.typings.front().benchmarkFeatures.size();
+    return static_cast<std::size_t>(2 * dataset.intervalCount);
+}
+
+std::string detectorLabel(const Dataset& dataset, const DetectorSpec& detector) {
+    return detectorName(detector.kind) + ", " + featureSetName(detector.features) + " features (" +
+           std::to_string(featureCount(dataset, detector.features)) + ")";
+}
+
+std::string trainingText(const Evaluation& evaluation) {
+    const Selection& training = evaluation.protocol.training;
+    std::string text = std::string(trainingOption) + " " + selectionText(training);
+    if (training.take == Selection::Take::First || training.take == Selection::Take::Last)
+        text += " (N = " + std::to_string(evaluation.tries) + ")";
+    return text;
+}
+
+std::string range(int lowest, int highest) {
+    return lowest == highest ? std::to_string(lowest)
+                             : std::to_string(lowest) + " to " + std::to_string(highest);
+}
+
+std::string countsText(const Evaluation& evaluation) {
+    int lowest[3] = {evaluation.subjects.front().trainingTypings, evaluation.subjects.front().genuineTests,
+                     evaluation.subjects.front().impostorTests};
+    int highest[3] = {lowest[0], lowest[1], lowest[2]};
+    for (const SubjectResult& subject : evaluation.subjects) {
+        const int counts[3] = {subject.trainingTypings, subject.genuineTests, subject.impostorTests};
+        for (int i = 0; i < 3; ++i) {
+            lowest[i] = std::min(lowest[i], counts[i]);
+            highest[i] = std::max(highest[i], counts[i]);
+        }
+    }
+    return range(lowest[0], highest[0]) + " training typings, " + range(lowest[1], highest[1]) +
+           " genuine tests, " + range(lowest[2], highest[2]) + " impostor tests";
+}
+
+} // namespace
+
+std::string reportText(const Dataset& dataset, const Evaluation& evaluation) {
+    std::ostringstream out;
+    const std::size_t subjects = evaluation.subjects.size();
+    out << "Data: " << dataset.fileName << " ("
+        << (dataset.format == DataFormat::Benchmark ? "CMU keystroke benchmark" : "generic typing file")
+        << "): " << dataset.subjects.size() << " subjects, " << dataset.typings.size()
+        << " typings of a word of " << dataset.intervalCount + 1 << " keys\n";
+    out << "Protocol: training " << trainingText(evaluation) << ", genuine tests " << genuineOption << " "
+        << selectionText(evaluation.protocol.genuine) << ", impostor tests " << impostorOption << " "
+        << selectionText(evaluation.protocol.impostor) << " of every other subject\n";
+    out << "Each subject: " << countsText(evaluation) << "\n\n";
+
+    out << "Equal-error rate (EER), mean (SD) over " << subjects << " subjects\n";
+    for (std::size_t detector = 0; detector < evaluation.detectors.size(); ++detector) {
+        out << "  " << padded(detectorLabel(dataset, evaluation.detectors[detector]), 58)
+            << rateWithSd(equalErrorRates(evaluation, detector));
+        if (detector == 0) {
+            const MeanAndSd threshold = equalErrorThresholds(evaluation, detector);
+            out << "  at security value " << fixed(threshold.mean, 2) << " (" << fixed(threshold.sd, 2)
+                << ")";
+        }
+        out << "\n";
+    }
+
+    out << "\nQuillet at each slider position, mean (SD) over " << subjects << " subjects, in %\n"
+        << "  FAR: attempts by someone else who knows the password that get in; FRR: genuine log-ins turned "
+           "away\n";
+    out << "  " << padded("", 10) << padded("via Users Menu (and at start)", 37)
+        << "via System Applications\n";
+    out << "  " << padded("Position", 10);
+    for (int column = 0; column < 2; ++column)
+        out << padded("Security", 10) << padded("FAR", 13) << padded("FRR", 14);
+    out << "\n";
+    const std::vector<SliderRates> rates = sliderRates(evaluation);
+    for (std::size_t row = 0; row < rates.size(); row += 2) {
+        out << "  " << padded(std::to_string(rates[row].position), 10);
+        for (std::size_t column = row; column < row + 2; ++column)
+            out << padded(fixed(rates[column].security, 1), 10)
+                << padded(percentWithSd(rates[column].falseAcceptance), 13)
+                << padded(percentWithSd(rates[column].falseRejection), 14);
+        out << "\n";
+    }
+
+    out << "\nEach subject: EER by detector (";
+    for (std::size_t detector = 0; detector < evaluation.detectors.size(); ++detector)
+        out << (detector == 0 ? "" : "; ") << detector + 1 << " "
+            << detectorLabel(dataset, evaluation.detectors[detector]);
+    out << "), the Quillet security value at FAR = FRR, and FAR/FRR in % at slider position "
+        << defaultSliderPosition << " (security "
+        << fixed(securityLevel(defaultSliderPosition, SecurityColumn::UsersMenu), 1) << ")\n";
+    out << "  " << padded("Subject", 10);
+    for (std::size_t detector = 0; detector < evaluation.detectors.size(); ++detector)
+        out << padded("EER " + std::to_string(detector + 1), 8);
+    out << padded("Security", 10) << padded("FAR", 7) << "FRR\n";
+    for (const SubjectResult& subject : evaluation.subjects) {
+        out << "  " << padded(dataset.subjects[static_cast<std::size_t>(subject.subject)], 10);
+        for (const EqualError& equal : subject.equalErrors)
+            out << padded(fixed(equal.rate, 4), 8);
+        const ErrorRates atDefault =
+            ratesAt(subject.scores.front(), securityLevel(defaultSliderPosition, SecurityColumn::UsersMenu));
+        out << padded(fixed(subject.equalErrors.front().threshold, 2), 10)
+            << padded(fixed(100 * atDefault.falseAcceptance, 1), 7)
+            << fixed(100 * atDefault.falseRejection, 1) << "\n";
+    }
+    if (!evaluation.skipped.empty()) {
+        out << "\nSkipped, for lack of typings:\n";
+        for (const SkippedSubject& skipped : evaluation.skipped)
+            out << "  " << dataset.subjects[static_cast<std::size_t>(skipped.subject)] << ": "
+                << skipped.reason << "\n";
+    }
+    return out.str();
+}
+
+std::string sweepText(const std::vector<Evaluation>& sweep) {
+    std::ostringstream out;
+    out << "EER against N, the number of training typings (the program's Tries), mean (SD) over subjects\n";
+    out << "  " << padded("N", 4) << padded("Subjects", 10);
+    for (const DetectorSpec& detector : sweep.front().detectors)
+        out << padded(detector.features == FeatureSet::Program ? detectorName(detector.kind)
+                                                               : detectorName(detector.kind) + ", benchmark",
+                      detector.features == FeatureSet::Program ? 28 : 38);
+    out << "\n";
+    for (const Evaluation& evaluation : sweep) {
+        out << "  " << padded(std::to_string(evaluation.tries), 4)
+            << padded(std::to_string(evaluation.subjects.size()), 10);
+        for (std::size_t detector = 0; detector < evaluation.detectors.size(); ++detector)
+            out << padded(rateWithSd(equalErrorRates(evaluation, detector)),
+                          evaluation.detectors[detector].features == FeatureSet::Program ? 28 : 38);
+        out << "\n";
+    }
+    return out.str();
+}
+
+std::string csvText(const Dataset& dataset, const std::vector<Evaluation>& evaluations) {
+    std::ostringstream out;
+    out << "tries,subject,detector,features,statistic,position,column,security,value\n";
+    const auto row = [&](const Evaluation& evaluation, const std::string& subject,
+                         const DetectorSpec& detector, const std::string& statistic,
+                         const std::string& slider, double value) {
+        out << evaluation.tries << ',' << subject << ',' << detectorName(detector.kind) << ','
+            << featureSetName(detector.features) << ',' << statistic << ',' << slider << ','
+            << fixed(value, 6) << '\n';
+    };
+    const auto sliderText = [](int position, SecurityColumn column, double security) {
+        return std::to_string(position) + "," + columnName(column) + "," + fixed(security, 1);
+    };
+    for (const Evaluation& evaluation : evaluations) {
+        const std::vector<SliderRates> slider = sliderRates(evaluation);
+        for (std::size_t detector = 0; detector < evaluation.detectors.size(); ++detector) {
+            const DetectorSpec& spec = evaluation.detectors[detector];
+            for (const SubjectResult& subject : evaluation.subjects) {
+                const std::string name = dataset.subjects[static_cast<std::size_t>(subject.subject)];
+                row(evaluation, name, spec, "EER", ",,", subject.equalErrors[detector].rate);
+                row(evaluation, name, spec, "threshold at EER", ",,",
+                    subject.equalErrors[detector].threshold);
+                if (detector != 0)
+                    continue;
+                for (const SliderRates& rates : slider) {
+                    const ErrorRates own = ratesAt(subject.scores[detector], rates.security);
+                    const std::string position = sliderText(rates.position, rates.column, rates.security);
+                    row(evaluation, name, spec, "FAR", position, own.falseAcceptance);
+                    row(evaluation, name, spec, "FRR", position, own.falseRejection);
+                }
+            }
+            const MeanAndSd rate = equalErrorRates(evaluation, detector);
+            const MeanAndSd threshold = equalErrorThresholds(evaluation, detector);
+            row(evaluation, "mean", spec, "EER", ",,", rate.mean);
+            row(evaluation, "SD", spec, "EER", ",,", rate.sd);
+            row(evaluation, "mean", spec, "threshold at EER", ",,", threshold.mean);
+            row(evaluation, "SD", spec, "threshold at EER", ",,", threshold.sd);
+            if (detector != 0)
+                continue;
+            for (const SliderRates& rates : slider) {
+                const std::string position = sliderText(rates.position, rates.column, rates.security);
+                row(evaluation, "mean", spec, "FAR", position, rates.falseAcceptance.mean);
+                row(evaluation, "SD", spec, "FAR", position, rates.falseAcceptance.sd);
+                row(evaluation, "mean", spec, "FRR", position, rates.falseRejection.mean);
+                row(evaluation, "SD", spec, "FRR", position, rates.falseRejection.sd);
+            }
+        }
+    }
+    return out.str();
+}
+
+} // namespace quillet::eval

@@ -1,0 +1,119 @@
+#include "eval/CommandLine.h"
+#include "eval/Evaluation.h"
+#include "eval/Report.h"
+#include "eval/plots/Plots.h"
+#include "platform/QtTextFiles.h"
+
+#include <QApplication>
+
+#include <iostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace quillet;
+using namespace quillet::eval;
+
+namespace {
+
+constexpr int exitDone = 0;
+constexpr int exitDataFailed = 1;
+constexpr int exitWrongCommandLine = 2;
+
+// A bar on standard error while the evaluations run, only when it is a terminal.
+class ProgressBar {
+public:
+    explicit ProgressBar(int steps) : m_steps(steps), m_shown(isatty(STDERR_FILENO) == 1) {}
+    ~ProgressBar() {
+        if (m_shown)
+            std::cerr << "\r\033[K" << std::flush;
+    }
+
+    void step() {
+        ++m_done;
+        if (!m_shown)
+            return;
+        constexpr int width = 40;
+        const int filled = width * m_done / m_steps;
+        std::cerr << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
+                  << std::string(static_cast<std::size_t>(width - filled), ' ') << "] "
+                  << 100 * m_done / m_steps << " %" << std::flush;
+    }
+
+private:
+    int m_steps;
+    int m_done = 0;
+    bool m_shown;
+};
+
+int fail(const std::string& message, int status) {
+    std::cerr << "quillet-eval: " << message << '\n';
+    if (status == exitWrongCommandLine)
+        std::cerr << "Try quillet-eval --help\n";
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const Result<Options> parsed = parseCommandLine(arguments);
+    if (!parsed)
+        return fail(parsed.error(), exitWrongCommandLine);
+    const Options& options = parsed.value();
+    if (options.help) {
+        std::cout << usageText();
+        return exitDone;
+    }
+
+    const Result<Dataset> dataset = readDataset(options.dataFile);
+    if (!dataset)
+        return fail(dataset.error(), exitDataFailed);
+    const Evaluator evaluator(dataset.value());
+    const int subjects = static_cast<int>(dataset.value().subjects.size());
+    const int sweepSize = options.sweep ? mostTries() - fewestTries() + 1 : 0;
+
+    Result<Evaluation> evaluation = Result<Evaluation>::failure("not evaluated");
+    std::vector<Evaluation> sweep;
+    {
+        ProgressBar progress((1 + sweepSize) * subjects);
+        const Progress step = [&](int, int) { progress.step(); };
+        evaluation = evaluator.evaluate(options.protocol, options.tries, step);
+        if (!evaluation)
+            return fail(evaluation.error(), exitDataFailed);
+        for (int tries = fewestTries(); options.sweep && tries <= mostTries(); ++tries) {
+            Result<Evaluation> evaluated = evaluator.evaluate(options.protocol, tries, step);
+            if (!evaluated)
+                return fail("N = " + std::to_string(tries) + ": " + evaluated.error(), exitDataFailed);
+            sweep.push_back(std::move(evaluated.value()));
+        }
+    }
+
+    std::cout << reportText(dataset.value(), evaluation.value());
+    if (options.sweep)
+        std::cout << '\n' << sweepText(sweep);
+    std::cout << std::flush;
+    if (!std::cout)
+        return fail("the report could not be written to standard output", exitDataFailed);
+
+    if (options.csvFile) {
+        const std::string csv =
+            csvText(dataset.value(), options.sweep ? sweep : std::vector{evaluation.value()});
+        const TextFiles::WriteResult written = QtTextFiles().replace(*options.csvFile, csv);
+        if (!written.ok)
+            return fail("--csv " + *options.csvFile + ": cannot be written: " + written.error,
+                        exitDataFailed);
+    }
+    if (options.plotFolder) {
+        // The plots are drawn offscreen; no display is needed.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        int qtArgc = 1;
+        QApplication application(qtArgc, argv);
+        const Result<std::vector<std::string>> plots =
+            writePlots(*options.plotFolder, dataset.value(), evaluation.value(), sweep);
+        if (!plots)
+            return fail("--plot " + *options.plotFolder + ": " + plots.error(), exitDataFailed);
+    }
+    return exitDone;
+}
