@@ -51,8 +51,8 @@ SignatureDetector::SignatureDetector(const std::vector<std::vector<WordTimings>>
     m_typed.reserve(first.size());
     for (std::size_t word = 0; word < first.size(); ++word) {
         std::vector<double> entries;
-        for (const std::vector<WordTimings>& entry : training)
-            entries.insert(entries.end(), entry[word].begin(), entry[word].end());
+        for (auto entry = training.rbegin(); entry != training.rend(); ++entry)
+            entries.insert(entries.end(), (*entry)[word].begin(), (*entry)[word].end());
         m_signature.push_back(wordSignature(entries, static_cast<int>(first[word].size())));
         m_typed.emplace_back(first[word].size());
         m_words.push_back({m_signature.back(), m_typed.back()});

@@ -23,7 +23,9 @@ std::vector<double> programFeatures(std::span<const double> intervals);
 // registration and log-in use. An entry is one or more words.
 class SignatureDetector {
 public:
-    // Each training entry holds the same words, each word the same number of keys.
+    // Training entries in the order typed, each with the same words of the same
+    // number of keys. As in a registration, whose timing table holds the last
+    // entry in row 1, the signature sums them from the last typed back.
     explicit SignatureDetector(const std::vector<std::vector<WordTimings>>& training);
     SignatureDetector(const SignatureDetector&) = delete;
     SignatureDetector& operator=(const SignatureDetector&) = delete;

@@ -89,13 +89,6 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    std::cout << reportText(dataset.value(), evaluation.value());
-    if (options.sweep)
-        std::cout << '\n' << sweepText(sweep);
-    std::cout << std::flush;
-    if (!std::cout)
-        return fail("the report could not be written to standard output", exitDataFailed);
-
     if (options.csvFile) {
         const std::string csv =
             csvText(dataset.value(), options.sweep ? sweep : std::vector{evaluation.value()});
@@ -115,5 +108,13 @@ int main(int argc, char* argv[]) {
         if (!plots)
             return fail("--plot " + *options.plotFolder + ": " + plots.error(), exitDataFailed);
     }
+    // The report comes last, so that a run that failed prints no figures.
+    std::cout << reportText(dataset.value(), evaluation.value());
+    if (options.sweep)
+        std::cout << '\n' << sweepText(sweep);
+    std::cout << std::flush;
+    if (!std::cout)
+        return fail("the report could not be written to standard output", exitDataFailed);
+
     return exitDone;
 }
