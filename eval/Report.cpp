@@ -17,6 +17,25 @@ std::string padded(const std::string& text, std::size_t width) {
     return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
 }
 
+// Columns are padded on the right; the last one of a line needs none.
+std::string withoutTrailingBlanks(const std::string& text) {
+    std::string result;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t end = text.find('\n', begin);
+        if (end == std::string::npos)
+            end = text.size();
+        std::size_t last = end;
+        while (last > begin && text[last - 1] == ' ')
+            --last;
+        result.append(text, begin, last - begin);
+        if (end < text.size())
+            result += '\n';
+        begin = end + 1;
+    }
+    return result;
+}
+
 std::string rateWithSd(const MeanAndSd& rate) {
     return fixed(rate.mean, 4) + " (" + fixed(rate.sd, 4) + ")";
 }
@@ -84,7 +103,8 @@ std::string reportText(const Dataset& dataset, const Evaluation& evaluation) {
 
     out << "Equal-error rate (EER), mean (SD) over " << subjects << " subjects\n";
     for (std::size_t detector = 0; detector < evaluation.detectors.size(); ++detector) {
-        out << "  " << padded(detectorLabel(dataset, evaluation.detectors[detector]), 58)
+        out << "  " << detector + 1 << "  "
+            << padded(detectorLabel(dataset, evaluation.detectors[detector]), 54)
             << rateWithSd(equalErrorRates(evaluation, detector));
         if (detector == 0) {
             const MeanAndSd threshold = equalErrorThresholds(evaluation, detector);
@@ -95,8 +115,8 @@ std::string reportText(const Dataset& dataset, const Evaluation& evaluation) {
     }
 
     out << "\nQuillet at each slider position, mean (SD) over " << subjects << " subjects, in %\n"
-        << "  FAR: attempts by someone else who knows the password that get in; FRR: genuine log-ins turned "
-           "away\n";
+        << "  FAR: attempts by someone else who knows the password that get in\n"
+        << "  FRR: log-ins of the genuine user that are turned away\n";
     out << "  " << padded("", 10) << padded("via Users Menu (and at start)", 37)
         << "via System Applications\n";
     out << "  " << padded("Position", 10);
@@ -113,12 +133,9 @@ std::string reportText(const Dataset& dataset, const Evaluation& evaluation) {
         out << "\n";
     }
 
-    out << "\nEach subject: EER by detector (";
-    for (std::size_t detector = 0; detector < evaluation.detectors.size(); ++detector)
-        out << (detector == 0 ? "" : "; ") << detector + 1 << " "
-            << detectorLabel(dataset, evaluation.detectors[detector]);
-    out << "), the Quillet security value at FAR = FRR, and FAR/FRR in % at slider position "
-        << defaultSliderPosition << " (security "
+    out << "\nEach subject: the EER of detectors 1 to " << evaluation.detectors.size()
+        << " above, the Quillet security value at which FAR = FRR,\n"
+        << "and Quillet's FAR and FRR in % at slider position " << defaultSliderPosition << " (security "
         << fixed(securityLevel(defaultSliderPosition, SecurityColumn::UsersMenu), 1) << ")\n";
     out << "  " << padded("Subject", 10);
     for (std::size_t detector = 0; detector < evaluation.detectors.size(); ++detector)
@@ -140,7 +157,7 @@ std::string reportText(const Dataset& dataset, const Evaluation& evaluation) {
             out << "  " << dataset.subjects[static_cast<std::size_t>(skipped.subject)] << ": "
                 << skipped.reason << "\n";
     }
-    return out.str();
+    return withoutTrailingBlanks(out.str());
 }
 
 std::string sweepText(const std::vector<Evaluation>& sweep) {
@@ -160,7 +177,7 @@ std::string sweepText(const std::vector<Evaluation>& sweep) {
                           evaluation.detectors[detector].features == FeatureSet::Program ? 28 : 38);
         out << "\n";
     }
-    return out.str();
+    return withoutTrailingBlanks(out.str());
 }
 
 std::string csvText(const Dataset& dataset, const std::vector<Evaluation>& evaluations) {
