@@ -26,7 +26,8 @@ const SettingField shutdownSetting{
     8,
     lowest,
     highest,
-    "The number of rejected log in attempts before the program shuts down must be a whole number.",
+    "The number of rejected log in attempts before the program shuts down must be a whole number from "
+    "-32768 to 32767.",
     &PublicVariables::shutdown};
 
 const SettingField warningSetting{
@@ -35,7 +36,8 @@ const SettingField warningSetting{
     4,
     lowest,
     highest,
-    "The number of rejected log in attempts before the imposter warning must be a whole number.",
+    "The number of rejected log in attempts before the imposter warning must be a whole number from "
+    "-32768 to 32767.",
     &PublicVariables::warning};
 
 std::optional<std::int16_t> changeRuleValue(const std::string& text, const SettingField& setting) {

@@ -52,6 +52,14 @@ void TypedField::dropEvent(QDropEvent* event) {
     event->ignore();
 }
 
+QSize CommandButton::sizeHint() const {
+    // Two characters beside the caption on each side, half a line above and below it.
+    const QFontMetrics metrics = fontMetrics();
+    const QSize roomy(metrics.horizontalAdvance(text()) + 5 * metrics.averageCharWidth(),
+                      metrics.height() * 2);
+    return QPushButton::sizeHint().expandedTo(roomy);
+}
+
 void CommandButton::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
         event->accept();

@@ -30,10 +30,14 @@ private:
     KeyHandler m_onKeyPress;
 };
 
-// A command button that Return and Enter press, as on the platform's forms.
+// A command button that Return and Enter press, as on the platform's forms, with
+// room around its caption that grows with the font.
 class CommandButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

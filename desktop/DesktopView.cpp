@@ -1,5 +1,8 @@
 #include "desktop/DesktopView.h"
 
+#include "desktop/WindowPlacement.h"
+
+#include <QGuiApplication>
 #include <QScreen>
 
 namespace quillet {
@@ -21,6 +24,10 @@ void DesktopView::click(Form& form, Button& button) {
 
 void DesktopView::keyDown(Form& form, TextBox& box, int keyCode, const std::string& character) {
     forward([&](Program& program) { program.keyDown(form, box, keyCode, character); });
+}
+
+void DesktopView::edit(Form& form, TextBox& box, const std::string& text) {
+    forward([&](Program& program) { program.setText(form, box, text); });
 }
 
 void DesktopView::focus(Form& form, Control& control) {
@@ -45,10 +52,8 @@ void DesktopView::close(Form& form) {
 
 FormWindow& DesktopView::windowFor(Form& form) {
     std::unique_ptr<FormWindow>& window = m_windows[&form];
-    if (!window) {
+    if (!window)
         window = std::make_unique<FormWindow>(form, *this);
-        window->adjustSize();
-    }
     return *window;
 }
 
@@ -57,27 +62,37 @@ FormWindow* DesktopView::window(const Form& form) const {
     return found == m_windows.end() ? nullptr : found->second.get();
 }
 
-void DesktopView::placeBesideScreen(FormWindow& window) {
-    Form* screen = m_program != nullptr ? m_program->visibleScreen() : nullptr;
-    const FormWindow* screenWindow = screen != nullptr ? this->window(*screen) : nullptr;
-    if (screenWindow == nullptr || !screenWindow->isVisible())
-        return;
-    const QRect frame = screenWindow->frameGeometry();
-    QPoint position(frame.right() + 12, frame.top());
-    // Beside the screen when it fits on the monitor, over its right part otherwise.
-    if (const QScreen* monitor = screenWindow->screen()) {
-        const QRect available = monitor->availableGeometry();
-        if (position.x() + window.width() > available.right())
-            position.setX(std::max(available.left(), available.right() - window.width()));
-    }
-    window.move(position);
+FormWindow* DesktopView::screenWindow() const {
+    const Form* screen = m_program != nullptr ? m_program->visibleScreen() : nullptr;
+    if (screen == nullptr)
+        screen = m_lastScreen;
+    return screen != nullptr ? window(*screen) : nullptr;
+}
+
+QRect DesktopView::lastScreenFrame() const {
+    if (const FormWindow* last = m_lastScreen != nullptr ? window(*m_lastScreen) : nullptr)
+        return last->frameGeometry();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary != nullptr ? primary->availableGeometry() : QRect();
 }
 
 void DesktopView::shown(Form& form) {
     FormWindow& window = windowFor(form);
     window.render();
-    if (form.id() == FormId::About)
-        placeBesideScreen(window);
+    if (!window.isVisible()) {
+        if (form.id() == FormId::About) {
+            const FormWindow* screen = screenWindow();
+            const QRect anchor = screen != nullptr ? screen->frameGeometry() : lastScreenFrame();
+            window.fitInto(availableAreaAround(anchor));
+            placeWindowBeside(window, anchor);
+        } else {
+            const QRect anchor = lastScreenFrame();
+            window.fitInto(availableAreaAround(anchor));
+            centreWindowOn(window, anchor);
+        }
+    }
+    if (form.id() != FormId::About)
+        m_lastScreen = &form;
     window.show();
     window.raise();
     // Without a window manager nothing else gives the new window the keyboard.
@@ -108,8 +123,7 @@ void DesktopView::renderAll() {
 
 QWidget* DesktopView::prepareMessageBox() {
     renderAll();
-    Form* screen = m_program != nullptr ? m_program->visibleScreen() : nullptr;
-    return screen != nullptr ? window(*screen) : nullptr;
+    return screenWindow();
 }
 
 } // namespace quillet

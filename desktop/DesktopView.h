@@ -22,6 +22,7 @@ public:
 
     void click(Form& form, Button& button) override;
     void keyDown(Form& form, TextBox& box, int keyCode, const std::string& character) override;
+    void edit(Form& form, TextBox& box, const std::string& text) override;
     void focus(Form& form, Control& control) override;
     void slide(int position) override;
     void menuHelp(Form& form) override;
@@ -29,18 +30,22 @@ public:
     void close(Form& form) override;
 
     void renderAll();
-    // Brings every window up to date before a message box and returns the visible
-    // screen's window, over which the box appears.
+    // Brings every window up to date before a message box and returns the window
+    // of the screen that causes it, over which the box appears.
     QWidget* prepareMessageBox();
+    // The visible screen's window, or the last one shown while none is.
+    FormWindow* screenWindow() const;
     FormWindow* window(const Form& form) const;
 
 private:
     template <typename Handler> void forward(Handler&& handler);
     FormWindow& windowFor(Form& form);
-    void placeBesideScreen(FormWindow& window);
+    // Where the last screen was: the next one opens centred on it.
+    QRect lastScreenFrame() const;
 
     Program* m_program = nullptr;
     std::map<const Form*, std::unique_ptr<FormWindow>> m_windows;
+    const Form* m_lastScreen = nullptr;
     bool m_handling = false;
 };
 

@@ -13,6 +13,8 @@ public:
     virtual ~FormEvents() = default;
     virtual void click(Form& form, Button& button) = 0;
     virtual void keyDown(Form& form, TextBox& box, int keyCode, const std::string& character) = 0;
+    // A field that is edited freely now holds this text.
+    virtual void edit(Form& form, TextBox& box, const std::string& text) = 0;
     virtual void focus(Form& form, Control& control) = 0;
     virtual void slide(int position) = 0;
     virtual void menuHelp(Form& form) = 0;

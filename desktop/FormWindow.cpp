@@ -1,5 +1,6 @@
 #include "desktop/FormWindow.h"
 
+#include "desktop/AccessibleTexts.h"
 #include "desktop/ControlWidgets.h"
 #include "desktop/KeyCodes.h"
 #include "desktop/Logo.h"
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -24,7 +27,7 @@ namespace {
 
 constexpr int logoSize = 96;
 // Wide enough for the longest instruction on two lines, in text widths so that it scales with the font.
-constexpr int minimumWidthInCharacters = 64;
+constexpr int naturalWidthInCharacters = 64;
 
 // Runs of controls that are laid out together.
 struct Group {
@@ -111,20 +114,35 @@ void FormWindow::buildControls() {
     const bool centred = std::any_of(controls.begin(), controls.end(),
                                      [](const Control* c) { return c->kind() == ControlKind::Picture; });
 
-    auto* central = new QWidget;
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(18, 14, 18, 14);
-    layout->setSpacing(10);
-    central->setMinimumWidth(central->fontMetrics().averageCharWidth() * minimumWidthInCharacters);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    // Margins and spacing in text heights, so that they grow with the font.
+    const int line = content->fontMetrics().height();
+    layout->setContentsMargins(line, line * 3 / 4, line, line * 3 / 4);
+    layout->setSpacing(line / 2);
 
     QGridLayout* fieldGrid = nullptr;
+    const Control* lastLabel = nullptr;
     for (const Group& group : groupControls(controls)) {
         if (group.kind != Group::Kind::LabelledField)
             fieldGrid = nullptr;
+        const Control* labelBefore = lastLabel;
+        lastLabel = nullptr;
         switch (group.kind) {
-        case Group::Kind::Single:
-            layout->addWidget(createWidget(*group.controls[0], centred));
+        case Group::Kind::Single: {
+            QWidget* widget = createWidget(*group.controls[0], centred);
+            if (group.controls[0]->kind() == ControlKind::Label)
+                lastLabel = group.controls[0];
+            if (group.controls[0]->kind() == ControlKind::ProgressBar) {
+                auto* row = new QHBoxLayout;
+                row->addWidget(widget, 1);
+                row->addWidget(addCompanion(*group.controls[0]));
+                layout->addLayout(row);
+            } else {
+                layout->addWidget(widget);
+            }
             break;
+        }
         case Group::Kind::LabelledField: {
             // Consecutive labelled fields share one grid, so that their fields line up.
             if (fieldGrid == nullptr) {
@@ -135,9 +153,10 @@ void FormWindow::buildControls() {
             const int row = fieldGrid->rowCount();
             auto* label = static_cast<QLabel*>(createWidget(*group.controls[0], false));
             QWidget* field = createWidget(*group.controls[1], false);
+            // The label announces the field to a screen reader.
             label->setBuddy(field);
             fieldGrid->addWidget(label, row, 0);
-            fieldGrid->addWidget(field, row, 1);
+            fieldGrid->addWidget(field, row, 1, Qt::AlignVCenter);
             break;
         }
         case Group::Kind::Buttons: {
@@ -151,9 +170,14 @@ void FormWindow::buildControls() {
         }
         case Group::Kind::SliderWithScale: {
             auto* grid = new QGridLayout;
+            QWidget* slider = createWidget(*group.controls[2], false);
+            // The label above the scale names the slider.
+            if (labelBefore != nullptr)
+                slider->setAccessibleName(QString::fromStdString(labelBefore->caption()));
             grid->addWidget(createWidget(*group.controls[0], false), 0, 0, Qt::AlignLeft);
             grid->addWidget(createWidget(*group.controls[1], false), 0, 1, Qt::AlignRight);
-            grid->addWidget(createWidget(*group.controls[2], false), 1, 0, 1, 2);
+            grid->addWidget(slider, 1, 0, 1, 2);
+            grid->addWidget(addCompanion(*group.controls[2]), 1, 2);
             grid->addWidget(createWidget(*group.controls[3], false), 2, 0, Qt::AlignLeft);
             grid->addWidget(createWidget(*group.controls[4], false), 2, 1, Qt::AlignRight);
             layout->addLayout(grid);
@@ -162,7 +186,13 @@ void FormWindow::buildControls() {
         }
     }
     layout->addStretch();
-    setCentralWidget(central);
+
+    // Scroll bars appear only where the monitor cannot hold the window at the size its controls need.
+    m_scrollArea = new QScrollArea;
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setWidget(content);
+    setCentralWidget(m_scrollArea);
 
     QWidget* previous = nullptr;
     for (const ControlWidget& entry : m_widgets) {
@@ -173,6 +203,49 @@ void FormWindow::buildControls() {
             setTabOrder(previous, entry.widget);
         previous = entry.widget;
     }
+}
+
+QLabel* FormWindow::addCompanion(const Control& control) {
+    auto* companion = new QLabel;
+    companion->setObjectName(QString::fromStdString(control.name()) + QStringLiteral("Shown"));
+    companion->setTextFormat(Qt::PlainText);
+    companion->setAlignment(Qt::AlignCenter);
+    const auto found = std::find_if(m_widgets.begin(), m_widgets.end(),
+                                    [&](const ControlWidget& entry) { return entry.control == &control; });
+    if (found != m_widgets.end()) {
+        companion->setBuddy(found->widget);
+        found->companion = companion;
+    }
+    if (control.kind() == ControlKind::Slider) {
+        // Bold, and as wide as "10" needs, so that the slider keeps its length as the level changes.
+        QFont font = companion->font();
+        font.setBold(true);
+        companion->setFont(font);
+        companion->setMinimumWidth(companion->fontMetrics().horizontalAdvance(QStringLiteral("100")));
+    }
+    return companion;
+}
+
+void FormWindow::fitInto(const QRect& available) {
+    // The native window exists from here on, so that its frame is known where the platform knows it.
+    winId();
+    QWidget* content = m_scrollArea->widget();
+    if (content->layout() != nullptr)
+        content->layout()->activate();
+    const QSize frameExtra = frameGeometry().size() - size();
+    const int maximumWidth = available.width() - frameExtra.width();
+    const int maximumHeight = available.height() - frameExtra.height();
+    const int menuHeight = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
+
+    const int natural = content->fontMetrics().averageCharWidth() * naturalWidthInCharacters;
+    int width = std::min(std::max(natural, content->minimumSizeHint().width()), maximumWidth);
+    const int contentHeight = content->heightForWidth(width);
+    int height = menuHeight + (contentHeight > 0 ? contentHeight : content->sizeHint().height());
+    if (height > maximumHeight) {
+        height = maximumHeight;
+        width = std::min(width + m_scrollArea->verticalScrollBar()->sizeHint().width(), maximumWidth);
+    }
+    resize(width, height);
 }
 
 QWidget* FormWindow::createWidget(Control& control, bool centred) {
@@ -203,10 +276,20 @@ QWidget* FormWindow::createWidget(Control& control, bool centred) {
     }
     case ControlKind::TextBox: {
         auto& box = static_cast<TextBox&>(control);
-        auto* field = new TypedField([this, &box](const QKeyEvent& event) {
-            if (const auto keyCode = virtualKeyCode(event))
-                m_events.keyDown(m_form, box, *keyCode, insertedCharacter(event));
-        });
+        QLineEdit* field = nullptr;
+        if (m_form.timesKeys(box)) {
+            field = new TypedField([this, &box](const QKeyEvent& event) {
+                if (const auto keyCode = virtualKeyCode(event))
+                    m_events.keyDown(m_form, box, *keyCode, insertedCharacter(event));
+            });
+        } else {
+            // Edited as any text field; the program gets the whole new text at every change.
+            field = new QLineEdit;
+            connect(field, &QLineEdit::textChanged, this, [this, &box](const QString& text) {
+                if (!m_rendering)
+                    m_events.edit(m_form, box, text.toStdString());
+            });
+        }
         if (box.passwordChar() != 0) {
             field->setEchoMode(QLineEdit::Password);
             field->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
@@ -220,13 +303,16 @@ QWidget* FormWindow::createWidget(Control& control, bool centred) {
         auto& button = static_cast<Button&>(control);
         auto* push = new CommandButton;
         push->setMinimumWidth(push->fontMetrics().averageCharWidth() * 16);
+        push->setAccessibleDescription(quillet::accessibleDescription(m_form.name(), control.name()));
         connect(push, &QPushButton::clicked, this, [this, &button] { m_events.click(m_form, button); });
         widget = push;
         break;
     }
     case ControlKind::ProgressBar: {
         auto* bar = new QProgressBar;
-        bar->setFormat(QStringLiteral("%v / %m"));
+        // The count is shown beside the bar: drawn over it, it would cross the edge of the filled part.
+        bar->setTextVisible(false);
+        bar->setAccessibleName(tr("Entries made"));
         widget = bar;
         break;
     }
@@ -238,6 +324,7 @@ QWidget* FormWindow::createWidget(Control& control, bool centred) {
         slider->setPageStep(1);
         slider->setTickPosition(QSlider::TicksBelow);
         slider->setTickInterval(1);
+        slider->setAccessibleDescription(quillet::accessibleDescription(m_form.name(), control.name()));
         connect(slider, &QSlider::valueChanged, this, [this](int position) {
             if (!m_rendering)
                 m_events.slide(position);
@@ -271,7 +358,7 @@ void FormWindow::render() {
     m_rendering = true;
     setWindowTitle(QString::fromStdString(m_form.caption()));
     for (const ControlWidget& entry : m_widgets)
-        renderControl(*entry.control, *entry.widget);
+        renderControl(entry);
     if (const Control* focused = m_form.focused()) {
         QWidget* widget = widgetOf(*focused);
         if (widget != nullptr && QApplication::focusWidget() != widget)
@@ -280,7 +367,9 @@ void FormWindow::render() {
     m_rendering = false;
 }
 
-void FormWindow::renderControl(const Control& control, QWidget& widget) {
+void FormWindow::renderControl(const ControlWidget& entry) {
+    const Control& control = *entry.control;
+    QWidget& widget = *entry.widget;
     switch (control.kind()) {
     case ControlKind::Label:
         if (auto* label = qobject_cast<QLabel*>(&widget))
@@ -289,6 +378,7 @@ void FormWindow::renderControl(const Control& control, QWidget& widget) {
     case ControlKind::TextBox: {
         auto& field = static_cast<QLineEdit&>(widget);
         const QString text = QString::fromStdString(static_cast<const TextBox&>(control).text());
+        // Only a text that differs is set, so that the cursor and the selection stay.
         if (field.text() != text)
             field.setText(text);
         break;
@@ -302,11 +392,19 @@ void FormWindow::renderControl(const Control& control, QWidget& widget) {
         bar.setRange(0, model.maximum());
         bar.setValue(model.value());
         bar.setVisible(model.visible());
+        if (entry.companion != nullptr) {
+            entry.companion->setText(QStringLiteral("%1 / %2").arg(model.value()).arg(model.maximum()));
+            entry.companion->setVisible(model.visible());
+        }
         break;
     }
-    case ControlKind::Slider:
-        static_cast<QSlider&>(widget).setValue(static_cast<const Slider&>(control).position());
+    case ControlKind::Slider: {
+        const int position = static_cast<const Slider&>(control).position();
+        static_cast<QSlider&>(widget).setValue(position);
+        if (entry.companion != nullptr)
+            entry.companion->setText(QString::number(position));
         break;
+    }
     case ControlKind::Picture:
         break;
     }
@@ -316,6 +414,16 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     // The program decides what closing a screen through its frame does.
     event->ignore();
     m_events.close(m_form);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    Button* cancel = m_form.cancelButton();
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cancel != nullptr) {
+        event->accept();
+        m_events.click(m_form, *cancel);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {

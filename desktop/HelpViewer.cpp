@@ -1,12 +1,18 @@
 #include "desktop/HelpViewer.h"
 
 #include "desktop/Logo.h"
+#include "desktop/WindowPlacement.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QScreen>
 #include <QSplitter>
 #include <QTextBrowser>
+
+#include <algorithm>
 
 namespace quillet {
 
@@ -17,7 +23,7 @@ HelpTopicsWindow::HelpTopicsWindow(std::vector<HelpTopic> topics)
 
     for (const HelpTopic& topic : m_topics)
         m_list->addItem(topic.title);
-    m_list->setMinimumWidth(180);
+    m_list->setMinimumWidth(m_list->fontMetrics().averageCharWidth() * 24);
     m_text->setOpenLinks(false);
 
     auto* splitter = new QSplitter;
@@ -32,7 +38,15 @@ HelpTopicsWindow::HelpTopicsWindow(std::vector<HelpTopic> topics)
             m_text->setPlainText(m_topics[static_cast<std::size_t>(row)].text);
     });
     m_list->setCurrentRow(0);
-    resize(680, 440);
+}
+
+void HelpTopicsWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void QtHelpViewer::showHelp(const std::string& helpFile, int) {
@@ -54,6 +68,24 @@ void QtHelpViewer::showHelp(const std::string& helpFile, int) {
     }
     if (m_window == nullptr)
         m_window = std::make_unique<HelpTopicsWindow>(std::move(topics));
+    if (!m_window->isVisible()) {
+        const QWidget* screen = m_askingScreen ? m_askingScreen() : nullptr;
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        const QRect anchor = screen != nullptr    ? screen->frameGeometry()
+                             : primary != nullptr ? primary->availableGeometry()
+                                                  : QRect();
+        // Ninety characters by thirty lines, narrower where that lets it open beside the
+        // screen, and never larger than the monitor.
+        m_window->winId();
+        const QRect available = availableAreaAround(anchor);
+        const QFontMetrics metrics = m_window->fontMetrics();
+        const QSize frameExtra = m_window->frameGeometry().size() - m_window->size();
+        const int narrowest = std::max(metrics.averageCharWidth() * 50, m_window->minimumSizeHint().width());
+        const int room = roomBeside(anchor, available) - frameExtra.width();
+        const int width = std::clamp(room, narrowest, metrics.averageCharWidth() * 90);
+        m_window->resize(QSize(width, metrics.lineSpacing() * 30).boundedTo(available.size() - frameExtra));
+        placeWindowBeside(*m_window, anchor);
+    }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

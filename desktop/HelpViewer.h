@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QListWidget;
@@ -20,18 +21,26 @@ public:
     QListWidget& topicList() { return *m_list; }
     QTextBrowser& topicText() { return *m_text; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     std::vector<HelpTopic> m_topics;
     QListWidget* m_list;
     QTextBrowser* m_text;
 };
 
-// The help viewer port: opens the help file found from the program's folder.
-// A missing or empty help file is reported in a message box.
+// The help viewer port: opens the help file found from the program's folder,
+// beside the window of the screen that asked for it and never larger than its
+// monitor. A missing or empty help file is reported in a message box.
 class QtHelpViewer : public HelpViewer {
 public:
-    QtHelpViewer(MessageBox& messageBox, QString programFolder)
-        : m_messageBox(messageBox), m_programFolder(std::move(programFolder)) {}
+    // The window of the screen that asks for help, or none.
+    using AskingScreen = std::function<QWidget*()>;
+
+    QtHelpViewer(MessageBox& messageBox, QString programFolder, AskingScreen askingScreen = {})
+        : m_messageBox(messageBox), m_programFolder(std::move(programFolder)),
+          m_askingScreen(std::move(askingScreen)) {}
 
     void showHelp(const std::string& helpFile, int command) override;
     HelpTopicsWindow* window() const { return m_window.get(); }
@@ -39,6 +48,7 @@ public:
 private:
     MessageBox& m_messageBox;
     QString m_programFolder;
+    AskingScreen m_askingScreen;
     std::unique_ptr<HelpTopicsWindow> m_window;
 };
 

@@ -1,10 +1,37 @@
 #include "desktop/QtMessageBox.h"
 
+#include "desktop/WindowPlacement.h"
+
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 
 namespace quillet {
 
 namespace {
+
+// A message box that opens centred over the screen that caused it, or on the
+// primary monitor when there is none. It is placed once its size is known, just
+// before it appears, so that no window manager has to guess.
+class PlacedMessageBox : public QMessageBox {
+public:
+    explicit PlacedMessageBox(QWidget* screen)
+        : QMessageBox(screen != nullptr && screen->isVisible() ? screen : nullptr), m_screen(screen) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        const QRect anchor = m_screen != nullptr  ? m_screen->frameGeometry()
+                             : primary != nullptr ? primary->availableGeometry()
+                                                  : QRect();
+        if (anchor.isValid())
+            centreWindowOn(*this, anchor);
+    }
+
+private:
+    QPointer<QWidget> m_screen;
+};
 
 QMessageBox::Icon qtIcon(Icon icon) {
     switch (icon) {
@@ -21,8 +48,8 @@ QMessageBox::Icon qtIcon(Icon icon) {
 } // namespace
 
 std::unique_ptr<QMessageBox> buildMessageBox(const std::string& prompt, Buttons buttons, Icon icon,
-                                             const std::string& title, QWidget* parent) {
-    auto box = std::make_unique<QMessageBox>(parent);
+                                             const std::string& title, QWidget* screen) {
+    auto box = std::make_unique<PlacedMessageBox>(screen);
     box->setWindowModality(Qt::ApplicationModal);
     box->setWindowTitle(QString::fromStdString(title));
     // Prompts join their lines with CR LF; a label breaks lines at LF alone.

@@ -21,6 +21,7 @@ public:
 
     void click(Button& button) override;
     void close() override { unload(); }
+    Button* cancelButton() override { return &cmdOK; }
 
 protected:
     void load() override;

@@ -85,6 +85,7 @@ public:
     void close() override;
     void menuHelp() override;
     void menuAbout() override;
+    bool timesKeys(const TextBox& box) const override { return fieldIndex(box) != 0; }
 
 protected:
     void load() override;

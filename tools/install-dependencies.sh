@@ -7,6 +7,8 @@ packages=(
     libgtest-dev
     qt6-base-dev qt6-base-dev-tools
     qt6-svg-dev qt6-charts-dev libqt6opengl6-dev pkg-config libxcb1-dev libx11-dev libxtst-dev xvfb xauth fonts-dejavu-core
+    openbox
+    dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

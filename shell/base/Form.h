@@ -60,6 +60,12 @@ public:
     virtual void menuHelp() {}
     virtual void menuAbout() {}
 
+    // Whether the field's text comes from its timed key-downs alone. Any other
+    // field is edited freely and hands over its whole new text through setText.
+    virtual bool timesKeys(const TextBox&) const { return false; }
+    // The button that Escape presses, if any.
+    virtual Button* cancelButton() { return nullptr; }
+
 protected:
     void add(Control& control) { m_controls.push_back(&control); }
     virtual void load() {}

@@ -34,6 +34,7 @@ public:
 
     void click(Button& button) override { ++clicks[button.name()]; }
     void close() override {}
+    bool timesKeys(const TextBox&) const override { return true; }
 
     std::map<std::string, int> gotFocus;
     std::map<std::string, int> clicks;
@@ -56,6 +57,9 @@ public:
     }
     void keyDown(Form& form, TextBox& box, int keyCode, const std::string& character) override {
         after(form, [&] { form.keyDown(box, keyCode, character); });
+    }
+    void edit(Form& form, TextBox& box, const std::string& text) override {
+        after(form, [&] { form.setText(box, text); });
     }
     void focus(Form& form, Control& control) override {
         after(form, [&] { form.setFocus(control); });

@@ -47,6 +47,7 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
 ChildProcess::ChildProcess(const std::vector<std::string>& command, const Options& options) {
     std::vector<std::string> argumentTexts = command;
     std::vector<std::string> environmentTexts = childEnvironment(options);
+    const std::string errorFile = options.errorFile;
     const std::vector<char*> arguments = pointers(argumentTexts);
     const std::vector<char*> environment = pointers(environmentTexts);
 
@@ -56,6 +57,12 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const Option
     if (m_pid == 0) {
         if (!options.workingFolder.empty() && chdir(options.workingFolder.c_str()) != 0)
             _exit(126);
+        if (!errorFile.empty()) {
+            const int fd = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd < 0 || dup2(fd, STDERR_FILENO) < 0)
+                _exit(126);
+            close(fd);
+        }
         // Descriptors other than the standard ones and the one handed over are closed.
         for (int fd = 3; fd < 1024; ++fd) {
             if (fd != options.outputFd)

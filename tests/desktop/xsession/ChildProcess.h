@@ -19,7 +19,8 @@ public:
         std::string workingFolder;
         std::map<std::string, std::string> environment; // set on top of the parent's
         std::vector<std::string> unsetEnvironment;
-        int outputFd = -1; // a descriptor kept open in the child, or -1
+        int outputFd = -1;     // a descriptor kept open in the child, or -1
+        std::string errorFile; // where standard error goes, when not empty
     };
 
     ChildProcess(const std::vector<std::string>& command, const Options& options);

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace quillet::xsession {
 
@@ -46,15 +47,24 @@ void KeyInjector::send(unsigned int keyCode, bool down) {
 }
 
 Clock::time_point KeyInjector::tap(const std::string& key, Clock::time_point at) {
-    static const std::string altPrefix = "Alt+";
-    const bool withAlt = key.size() > altPrefix.size() && key.starts_with(altPrefix);
-    const KeySym symbol = keySymOf(withAlt ? key.substr(altPrefix.size()) : key);
+    // "Alt+" and "Ctrl+" hold those modifiers; the key named after them may not be one.
+    static const std::pair<std::string, KeySym> prefixes[] = {{"Alt+", XK_Alt_L}, {"Ctrl+", XK_Control_L}};
+    std::vector<unsigned int> modifiers;
+    std::string name = key;
+    for (bool found = true; found;) {
+        found = false;
+        for (const auto& [prefix, modifier] : prefixes) {
+            if (name.size() > prefix.size() && name.starts_with(prefix)) {
+                modifiers.push_back(XKeysymToKeycode(m_display, modifier));
+                name = name.substr(prefix.size());
+                found = true;
+            }
+        }
+    }
+    const KeySym symbol = keySymOf(name);
     const unsigned int code = XKeysymToKeycode(m_display, symbol);
     if (code == 0)
         throw std::invalid_argument("no key types " + key);
-    std::vector<unsigned int> modifiers;
-    if (withAlt)
-        modifiers.push_back(XKeysymToKeycode(m_display, XK_Alt_L));
     if (XkbKeycodeToKeysym(m_display, static_cast<KeyCode>(code), 0, 0) != symbol)
         modifiers.push_back(m_shift);
 

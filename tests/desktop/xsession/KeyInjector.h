@@ -18,7 +18,8 @@ public:
 
     // Presses and releases the key of a character (Shift held for the characters
     // that need it) or of a named key ("Return", "Tab", "Escape"), with Alt held
-    // for "Alt+KEY", the key-down at the time given. Returns when the key-down was sent.
+    // for "Alt+KEY" and Ctrl for "Ctrl+KEY", the key-down at the time given. Returns when the key-down was
+    // sent.
     Clock::time_point tap(const std::string& key, Clock::time_point at);
     Clock::time_point tap(const std::string& key) { return tap(key, Clock::now()); }
 

@@ -60,6 +60,29 @@ std::vector<XWindowAttributes> shownWindows(Display* display) {
     return shown;
 }
 
+// The viewable window titled title among window and its descendants; a window
+// manager puts the program's windows inside frames of its own.
+std::optional<Window> findShown(Display* display, Window window, const std::string& title) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+        return std::nullopt;
+    if (titleOf(display, window) == title)
+        return window;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    std::optional<Window> found;
+    if (XQueryTree(display, window, &root, &parent, &children, &count)) {
+        // The topmost child first: it is the one that was shown last.
+        for (unsigned int i = count; i > 0 && !found; --i)
+            found = findShown(display, children[i - 1], title);
+    }
+    if (children != nullptr)
+        XFree(children);
+    return found;
+}
+
 } // namespace
 
 XConnection::XConnection(const std::string& display) : m_display(XOpenDisplay(display.c_str())) {
@@ -114,6 +137,56 @@ XConnection::waitForAnyWindow(std::chrono::milliseconds timeout) const {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return std::nullopt;
+}
+
+std::optional<XConnection::Rectangle> XConnection::shownWindow(const std::string& title) const {
+    const Window root = DefaultRootWindow(m_display);
+    Window* children = nullptr;
+    Window unused = 0;
+    unsigned int count = 0;
+    std::optional<Window> found;
+    if (XQueryTree(m_display, root, &unused, &unused, &children, &count)) {
+        for (unsigned int i = count; i > 0 && !found; --i)
+            found = findShown(m_display, children[i - 1], title);
+    }
+    if (children != nullptr)
+        XFree(children);
+    XWindowAttributes attributes;
+    if (!found || !XGetWindowAttributes(m_display, *found, &attributes))
+        return std::nullopt;
+    int left = 0;
+    int top = 0;
+    Window child = 0;
+    XTranslateCoordinates(m_display, *found, root, 0, 0, &left, &top, &child);
+    return Rectangle{left, top, attributes.width, attributes.height};
+}
+
+bool XConnection::waitForWindowManager(std::chrono::milliseconds timeout) const {
+    const Atom check = XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long remaining = 0;
+        unsigned char* data = nullptr;
+        std::optional<Window> supporting;
+        if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), check, 0, 1, False, XA_WINDOW, &type,
+                               &format, &count, &remaining, &data) == Success &&
+            count == 1)
+            supporting = *reinterpret_cast<Window*>(data);
+        if (data != nullptr)
+            XFree(data);
+        // Openbox announces itself before it has finished starting; once it has, with
+        // no window to manage yet, it gives the focus to its own supporting window.
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(m_display, &focus, &revert);
+        if (supporting && focus == *supporting)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
 }
 
 bool XConnection::saveScreenshot(const std::string& path) const {

@@ -26,6 +26,18 @@ public:
     // Waits until some window is shown, and returns when it was first seen.
     std::optional<std::chrono::steady_clock::time_point>
     waitForAnyWindow(std::chrono::milliseconds timeout) const;
+    // Where the window titled title is shown, in screen coordinates, without the
+    // frame that a window manager adds.
+    struct Rectangle {
+        int left;
+        int top;
+        int width;
+        int height;
+    };
+    std::optional<Rectangle> shownWindow(const std::string& title) const;
+    // Waits until a window manager has started and awaits windows (as openbox
+    // shows it: the focus on its own supporting window).
+    bool waitForWindowManager(std::chrono::milliseconds timeout) const;
     // Writes a PNG of the part of the screen that the shown windows cover.
     bool saveScreenshot(const std::string& path) const;
 

@@ -1,0 +1,59 @@
+#include "desktop/WindowPlacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace quillet {
+
+namespace {
+
+// Kept between a window and the one it opens beside.
+constexpr int gap = 12;
+
+QRect within(QRect frame, const QRect& available) {
+    frame.moveLeft(std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width())));
+    frame.moveTop(std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height())));
+    return frame;
+}
+
+} // namespace
+
+QRect centredOn(const QSize& frame, const QRect& anchor, const QRect& available) {
+    QRect placed(QPoint(0, 0), frame);
+    placed.moveCenter(anchor.center());
+    return within(placed, available);
+}
+
+QRect beside(const QSize& frame, const QRect& anchor, const QRect& available) {
+    const QRect right(QPoint(anchor.right() + 1 + gap, anchor.top()), frame);
+    if (right.right() <= available.right())
+        return within(right, available);
+    const QRect left(QPoint(anchor.left() - gap - frame.width(), anchor.top()), frame);
+    if (left.left() >= available.left())
+        return within(left, available);
+    return centredOn(frame, anchor, available);
+}
+
+int roomBeside(const QRect& anchor, const QRect& available) {
+    return std::max(available.right() - anchor.right() - gap, anchor.left() - available.left() - gap);
+}
+
+QRect availableAreaAround(const QRect& anchor) {
+    const QScreen* screen = QGuiApplication::screenAt(anchor.center());
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : anchor;
+}
+
+void centreWindowOn(QWidget& window, const QRect& anchor) {
+    window.move(centredOn(window.frameGeometry().size(), anchor, availableAreaAround(anchor)).topLeft());
+}
+
+void placeWindowBeside(QWidget& window, const QRect& anchor) {
+    window.move(beside(window.frameGeometry().size(), anchor, availableAreaAround(anchor)).topLeft());
+}
+
+} // namespace quillet

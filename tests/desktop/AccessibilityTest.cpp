@@ -1,0 +1,114 @@
+#include "FakePorts.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QSlider>
+#include <QtTest>
+
+using namespace quillet;
+using namespace quillet::testing;
+
+Q_DECLARE_METATYPE(quillet::FormId)
+
+namespace {
+
+QString accessibleText(QWidget* widget, QAccessible::Text text) {
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(widget);
+    return interface != nullptr ? interface->text(text) : QString();
+}
+
+} // namespace
+
+// What a screen reader reads from the windows, through Qt's accessibility interfaces.
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void everyControlIsAnnounced_data();
+    void everyControlIsAnnounced();
+    void sliderAnnouncesAndShowsItsLevel();
+
+private:
+    std::unique_ptr<DesktopUnderTest> m_desktop;
+};
+
+void AccessibilityTest::init() {
+    m_desktop = std::make_unique<DesktopUnderTest>();
+    m_desktop->program.start();
+}
+
+void AccessibilityTest::cleanup() {
+    m_desktop.reset();
+}
+
+void AccessibilityTest::everyControlIsAnnounced_data() {
+    QTest::addColumn<FormId>("id");
+    QTest::newRow("entry screen") << FormId::Form1;
+    QTest::newRow("users menu") << FormId::Form2;
+    QTest::newRow("applications screen") << FormId::Form3;
+    QTest::newRow("administration screen") << FormId::Form4;
+    QTest::newRow("welcome screen") << FormId::Form5;
+    QTest::newRow("about box") << FormId::About;
+}
+
+// A field by the label before it; a button and the slider by a name and a description.
+void AccessibilityTest::everyControlIsAnnounced() {
+    QFETCH(FormId, id);
+    Form& form = m_desktop->program.form(id);
+    form.show();
+    FormWindow& window = m_desktop->window(form);
+    const Control* previous = nullptr;
+    for (const Control* control : form.controls()) {
+        QWidget* widget = window.widgetOf(*control);
+        const QString name = QString::fromStdString(control->name());
+        switch (control->kind()) {
+        case ControlKind::TextBox:
+            QVERIFY(previous != nullptr && previous->kind() == ControlKind::Label);
+            QCOMPARE(accessibleText(widget, QAccessible::Name), QString::fromStdString(previous->caption()));
+            break;
+        case ControlKind::Button:
+        case ControlKind::Slider:
+            QVERIFY2(!accessibleText(widget, QAccessible::Name).isEmpty(), qPrintable(name));
+            QVERIFY2(!accessibleText(widget, QAccessible::Description).isEmpty(), qPrintable(name));
+            break;
+        default:
+            break;
+        }
+        previous = control;
+    }
+}
+
+void AccessibilityTest::sliderAnnouncesAndShowsItsLevel() {
+    AdministrationScreen& admin = m_desktop->program.form4();
+    admin.show();
+    FormWindow& window = m_desktop->window(admin);
+    auto* slider = static_cast<QSlider*>(window.widgetOf(admin.Slider1));
+    QCOMPARE(accessibleText(slider, QAccessible::Name), QStringLiteral("Security Level"));
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(slider);
+    QVERIFY(interface->valueInterface() != nullptr);
+    QCOMPARE(interface->valueInterface()->currentValue().toInt(), 4);
+
+    // The level is shown beside the slider, to its right.
+    const auto levelLabel = [&]() -> const QLabel* {
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->buddy() == slider && label->geometry().left() >= slider->geometry().right())
+                return label;
+        }
+        return nullptr;
+    };
+    QVERIFY(levelLabel() != nullptr);
+    QCOMPARE(levelLabel()->text(), QStringLiteral("4"));
+
+    // What a screen reader reads out as the slider moves: its value, through the value interface.
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(admin.Slider1.position(), 5);
+    QCOMPARE(interface->valueInterface()->currentValue().toInt(), 5);
+    QCOMPARE(interface->text(QAccessible::Value), QStringLiteral("5"));
+    QCOMPARE(levelLabel()->text(), QStringLiteral("5"));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
