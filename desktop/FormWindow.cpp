@@ -170,6 +170,9 @@ void FormWindow::buildControls() {
         }
         case Group::Kind::SliderWithScale: {
             auto* grid = new QGridLayout;
+            // The scale takes the width; the level stays right beside the slider.
+            grid->setColumnStretch(0, 1);
+            grid->setColumnStretch(1, 1);
             QWidget* slider = createWidget(*group.controls[2], false);
             // The label above the scale names the slider.
             if (labelBefore != nullptr)

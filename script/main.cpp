@@ -1,3 +1,4 @@
+#include "platform/FolderLock.h"
 #include "platform/QtSettingsStore.h"
 #include "platform/QtTextFiles.h"
 #include "script/CommandLine.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int exitRanToEnd = 0;
 constexpr int exitLineFailed = 1;
 constexpr int exitWrongCommandLine = 2;
+constexpr int exitFolderInUse = 1;
 
 std::unique_ptr<QtSettingsStore> settingsStore(const CommandLine& commandLine) {
     if (commandLine.settingsFile)
@@ -73,6 +75,13 @@ int main(int argc, char* argv[]) {
         }
     }
     std::istream& script = commandLine->script == "-" ? std::cin : scriptFile;
+
+    // The desktop program's lock: one copy per folder, whichever program it is.
+    FolderLock lock;
+    if (const std::optional<std::string> refusal = lock.take()) {
+        std::cerr << "quillet-script: " << *refusal << '\n';
+        return exitFolderInUse;
+    }
 
     const std::unique_ptr<QtSettingsStore> settings = settingsStore(*commandLine);
     return runScript(script, *settings);

@@ -8,6 +8,7 @@
 #   NAME.err          a text that standard error must contain (such as "line 3:")
 #   NAME.ini          seeds the settings file
 #   NAME.users        seeds the users file Users.quillet
+#   NAME.lock         seeds the folder's lock file Users.quillet.lock, as another copy holds it
 #   NAME.next.qs      a second run in the same folder, after the first, with its own
 #                     NAME.next.out, NAME.next.exit and NAME.next.err
 #   NAME.after.ini    the settings file after the last run, byte for byte
@@ -31,6 +32,9 @@ if(EXISTS ${CASE}.ini)
 endif()
 if(EXISTS ${CASE}.users)
     file(COPY_FILE ${CASE}.users ${usersFile})
+endif()
+if(EXISTS ${CASE}.lock)
+    file(COPY_FILE ${CASE}.lock ${workFolder}/Users.quillet.lock)
 endif()
 
 # Compares a file the run left with the expected one; a missing file counts as empty.
