@@ -17,27 +17,35 @@
 namespace quillet {
 
 HelpTopicsWindow::HelpTopicsWindow(std::vector<HelpTopic> topics)
-    : m_topics(std::move(topics)), m_list(new QListWidget), m_text(new QTextBrowser) {
+    : m_topics(std::move(topics)), m_list(new QListWidget), m_text(new QTextBrowser),
+      m_splitter(new QSplitter) {
     setWindowTitle(QStringLiteral("Quillet Help"));
     setWindowIcon(logoIcon());
 
     for (const HelpTopic& topic : m_topics)
         m_list->addItem(topic.title);
-    m_list->setMinimumWidth(m_list->fontMetrics().averageCharWidth() * 24);
+    m_list->setMinimumWidth(m_list->fontMetrics().averageCharWidth() * 16);
+    // Long titles wrap rather than run under a scroll bar in a narrow window.
+    m_list->setWordWrap(true);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setOpenLinks(false);
 
-    auto* splitter = new QSplitter;
-    splitter->addWidget(m_list);
-    splitter->addWidget(m_text);
-    splitter->setStretchFactor(1, 1);
+    m_splitter->addWidget(m_list);
+    m_splitter->addWidget(m_text);
+    m_splitter->setStretchFactor(1, 1);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(splitter);
+    layout->addWidget(m_splitter);
 
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && row < static_cast<int>(m_topics.size()))
             m_text->setPlainText(m_topics[static_cast<std::size_t>(row)].text);
     });
     m_list->setCurrentRow(0);
+}
+
+void HelpTopicsWindow::balance() {
+    m_splitter->setSizes({width() / 3, width() - width() / 3});
 }
 
 void HelpTopicsWindow::keyPressEvent(QKeyEvent* event) {
@@ -84,6 +92,7 @@ void QtHelpViewer::showHelp(const std::string& helpFile, int) {
         const int room = roomBeside(anchor, available) - frameExtra.width();
         const int width = std::clamp(room, narrowest, metrics.averageCharWidth() * 90);
         m_window->resize(QSize(width, metrics.lineSpacing() * 30).boundedTo(available.size() - frameExtra));
+        m_window->balance();
         placeWindowBeside(*m_window, anchor);
     }
     m_window->show();

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QListWidget;
+class QSplitter;
 class QTextBrowser;
 
 namespace quillet {
@@ -20,6 +21,8 @@ public:
 
     QListWidget& topicList() { return *m_list; }
     QTextBrowser& topicText() { return *m_text; }
+    // Gives the topic text two thirds of the window's width.
+    void balance();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -28,6 +31,7 @@ private:
     std::vector<HelpTopic> m_topics;
     QListWidget* m_list;
     QTextBrowser* m_text;
+    QSplitter* m_splitter;
 };
 
 // The help viewer port: opens the help file found from the program's folder,
