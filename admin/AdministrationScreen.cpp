@@ -81,13 +81,20 @@ void AdministrationScreen::copyOnEntering() {
 void AdministrationScreen::saveSettings() {
     leaveFocusedField();
     // A text the field could not be left with is never stored: its last valid text is.
+    std::vector<SettingsEntry> entries;
     for (const Field& field : m_fields) {
         const std::string& text =
             acceptableText(field.box.text(), field.setting) ? field.box.text() : field.lastValidText;
-        m_platform.settings.save(settingsApplication, field.setting.section, textKey, text);
+        entries.push_back({field.setting.section, textKey, text});
     }
-    m_platform.settings.save(settingsApplication, sliderSection, sliderKey,
-                             std::to_string(Slider1.position()));
+    entries.push_back({sliderSection, sliderKey, std::to_string(Slider1.position())});
+    const SettingsStore::SaveResult saved = m_platform.settings.save(settingsApplication, entries);
+    if (!saved.ok) {
+        m_platform.messageBox.show("The settings could not be saved in \"" + saved.location + "\": " +
+                                       saved.error + lineBreak +
+                                       "The settings as they were before have been left unchanged.",
+                                   Buttons::OK, Icon::Stop, "Settings Error");
+    }
 }
 
 void AdministrationScreen::slide(int position) {

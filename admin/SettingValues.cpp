@@ -2,6 +2,7 @@
 
 #include "shell/base/NumberText.h"
 
+#include <cmath>
 #include <limits>
 
 namespace quillet {
@@ -67,7 +68,8 @@ double securityLevel(int position, SecurityColumn column) {
 
 int sliderPosition(const std::string& storedText) {
     const std::optional<double> number = parseNumber(storedText);
-    if (!number || *number != static_cast<int>(*number) || *number < 1 || *number > 10)
+    // The range is checked on the number itself: 1e300 has no int to convert to.
+    if (!number || *number < 1 || *number > 10 || *number != std::floor(*number))
         return defaultSliderPosition;
     return static_cast<int>(*number);
 }

@@ -1,5 +1,11 @@
 #include "platform/QtSettingsStore.h"
 
+#include "platform/FileReplacement.h"
+#include "platform/IniText.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 namespace quillet {
 
 namespace {
@@ -25,10 +31,21 @@ std::string QtSettingsStore::read(const std::string&, const std::string& section
         .toStdString();
 }
 
-void QtSettingsStore::save(const std::string&, const std::string& section, const std::string& key,
-                           const std::string& text) {
-    m_settings->setValue(keyPath(section, key), QString::fromStdString(text));
+SettingsStore::SaveResult QtSettingsStore::save(const std::string&,
+                                                const std::vector<SettingsEntry>& entries) {
+    const QString fileName = m_settings->fileName();
+    const std::string location = fileName.toStdString();
+    // The user's own store lives in a folder of its own that the first save creates.
+    const QString folder = QFileInfo(fileName).absolutePath();
+    if (!QDir().mkpath(folder))
+        return {false, location, "its folder " + folder.toStdString() + " could not be created"};
+    PosixFileSystemCalls calls;
+    const ReplacementResult written = replaceFile(calls, location, iniText(entries));
+    if (!written.ok)
+        return {false, location, written.error};
+    // The settings object reads the file anew, so that a later read sees what was saved.
     m_settings->sync();
+    return {true, location, {}};
 }
 
 } // namespace quillet

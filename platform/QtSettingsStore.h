@@ -10,7 +10,9 @@ namespace quillet {
 
 // The settings store in an INI file: the user's own (XDG configuration folder,
 // organisation and application "Quillet") or a file named by the caller. Each
-// section of the program is a section of the file.
+// section of the program is a section of the file. QSettings reads it; a save
+// writes the whole file anew through replaceFile, so that it holds all the new
+// texts or all the old ones, and takes no lock that a killed save could leave.
 class QtSettingsStore : public SettingsStore {
 public:
     QtSettingsStore();
@@ -18,8 +20,7 @@ public:
 
     std::string read(const std::string& application, const std::string& section, const std::string& key,
                      const std::string& defaultText) override;
-    void save(const std::string& application, const std::string& section, const std::string& key,
-              const std::string& text) override;
+    SaveResult save(const std::string& application, const std::vector<SettingsEntry>& entries) override;
 
 private:
     std::unique_ptr<QSettings> m_settings;

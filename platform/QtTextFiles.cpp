@@ -1,8 +1,9 @@
 #include "platform/QtTextFiles.h"
 
+#include "platform/FileReplacement.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace quillet {
 
@@ -19,18 +20,9 @@ TextFiles::ReadResult QtTextFiles::read(const std::string& fileName) {
 }
 
 TextFiles::WriteResult QtTextFiles::replace(const std::string& fileName, const std::string& content) {
-    QSaveFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString().toStdString()};
-    const QByteArray bytes = QByteArray::fromStdString(content);
-    if (file.write(bytes) != bytes.size()) {
-        const std::string error = file.errorString().toStdString();
-        file.cancelWriting();
-        return {false, error};
-    }
-    if (!file.commit())
-        return {false, file.errorString().toStdString()};
-    return {true, {}};
+    PosixFileSystemCalls calls;
+    const ReplacementResult result = replaceFile(calls, fileName, content);
+    return {result.ok, result.error};
 }
 
 bool QtTextFiles::exists(const std::string& fileName) {

@@ -4,8 +4,8 @@
 
 namespace quillet {
 
-// Files relative to the current folder; a replacement goes through a temporary
-// file that is renamed over the old one only when it was written whole.
+// Files relative to the current folder; a replacement goes through a new file
+// that is renamed over the old one only when it was written whole (replaceFile).
 class QtTextFiles : public TextFiles {
 public:
     ReadResult read(const std::string& fileName) override;

@@ -49,19 +49,40 @@ std::vector<std::string> splitWords(std::string_view line) {
     }
 }
 
-std::optional<ScriptLine> ScriptReader::next() {
+std::optional<std::string> ScriptReader::readLine() {
     std::string text;
-    while (std::getline(m_in, text)) {
-        ++m_lineNumber;
-        // A script saved with carriage returns and line feeds reads as one without.
-        if (!text.empty() && text.back() == '\r')
-            text.pop_back();
-        const std::size_t first = text.find_first_not_of(" \t");
-        if (first == std::string::npos || text[first] == '#')
-            continue;
-        return ScriptLine{m_lineNumber, splitWords(text)};
+    std::streambuf& buffer = *m_in.rdbuf();
+    for (int c = buffer.sbumpc(); c != '\n'; c = buffer.sbumpc()) {
+        if (c == std::char_traits<char>::eof()) {
+            if (text.empty())
+                return std::nullopt;
+            break;
+        }
+        if (text.size() == maximumLineLength)
+            throw ScriptError("the line is longer than " + std::to_string(maximumLineLength) +
+                              " bytes; is the script a text file?");
+        text += static_cast<char>(c);
     }
-    return std::nullopt;
+    return text;
+}
+
+std::optional<ScriptLine> ScriptReader::next() {
+    while (true) {
+        // Counted before it is read, so that a line too long to read has its number.
+        ++m_lineNumber;
+        std::optional<std::string> text = readLine();
+        if (!text) {
+            --m_lineNumber;
+            return std::nullopt;
+        }
+        // A script saved with carriage returns and line feeds reads as one without.
+        if (!text->empty() && text->back() == '\r')
+            text->pop_back();
+        const std::size_t first = text->find_first_not_of(" \t");
+        if (first == std::string::npos || (*text)[first] == '#')
+            continue;
+        return ScriptLine{m_lineNumber, splitWords(*text)};
+    }
 }
 
 } // namespace quillet::script

@@ -1,5 +1,10 @@
 #include "script/Transcript.h"
 
+#include "script/ScriptError.h"
+
+#include <cerrno>
+#include <cstring>
+
 namespace quillet::script {
 
 std::string quoted(std::string_view text, LineBreaks lineBreaks) {
@@ -21,7 +26,17 @@ std::string quoted(std::string_view text, LineBreaks lineBreaks) {
 }
 
 void Transcript::write(std::string_view line) {
+    errno = 0;
     m_out << line << '\n' << std::flush;
+    if (!m_out)
+        throw ScriptError(transcriptFailure(errno));
+}
+
+std::string transcriptFailure(int error) {
+    std::string message = "the transcript could not be written";
+    if (error != 0)
+        message += std::string(": ") + std::strerror(error);
+    return message;
 }
 
 } // namespace quillet::script

@@ -2,24 +2,22 @@
 #include "platform/QtSettingsStore.h"
 #include "platform/QtTextFiles.h"
 #include "script/CommandLine.h"
-#include "script/CommandRunner.h"
-#include "script/ScriptPorts.h"
-#include "script/ScriptReader.h"
+#include "script/ScriptRun.h"
 #include "script/Transcript.h"
-#include "shell/Program.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <unistd.h>
 
 using namespace quillet;
 using namespace quillet::script;
 
 namespace {
 
-constexpr int exitRanToEnd = 0;
-constexpr int exitLineFailed = 1;
-constexpr int exitWrongCommandLine = 2;
 constexpr int exitFolderInUse = 1;
 
 std::unique_ptr<QtSettingsStore> settingsStore(const CommandLine& commandLine) {
@@ -28,33 +26,11 @@ std::unique_ptr<QtSettingsStore> settingsStore(const CommandLine& commandLine) {
     return std::make_unique<QtSettingsStore>();
 }
 
-// Runs the program from start-up through the script; returns the exit status.
-int runScript(std::istream& script, SettingsStore& settings) {
-    Transcript transcript(std::cout);
-    ScriptMessageBox messageBox(transcript);
-    ManualCounter counter;
-    QtTextFiles files;
-    ScriptHelpViewer help(transcript);
-    ScriptProgramEnd programEnd(transcript);
-    ScriptScreenHost screens(transcript);
-    Platform platform{messageBox, counter, settings, files, help, programEnd, screens};
-
-    Program program(platform);
-    CommandRunner runner(program, transcript, messageBox, counter);
-    ScriptReader reader(script);
-    try {
-        program.start();
-        while (const std::optional<ScriptLine> line = reader.next())
-            runner.run(*line);
-    } catch (const std::exception& error) {
-        // Anything that stops a line, a failure inside the program included, ends the run at that line.
-        const int lineNumber = reader.lineNumber();
-        std::cerr << "quillet-script: "
-                  << (lineNumber == 0 ? std::string("at start-up") : "line " + std::to_string(lineNumber))
-                  << ": " << error.what() << '\n';
-        return exitLineFailed;
-    }
-    return exitRanToEnd;
+// Every transcript line was flushed and checked; closing can still report a
+// failure of the file system, and then the transcript is not whole.
+bool closeTranscript() {
+    std::cout.flush();
+    return std::cout && std::fflush(stdout) == 0 && ::close(STDOUT_FILENO) == 0;
 }
 
 } // namespace
@@ -68,6 +44,12 @@ int main(int argc, char* argv[]) {
 
     std::ifstream scriptFile;
     if (commandLine->script != "-") {
+        std::error_code error;
+        // A folder opens like a file and then reads as an empty script.
+        if (std::filesystem::is_directory(commandLine->script, error)) {
+            std::cerr << "quillet-script: the script " << commandLine->script << " is a folder, not a file\n";
+            return exitWrongCommandLine;
+        }
         scriptFile.open(commandLine->script);
         if (!scriptFile) {
             std::cerr << "quillet-script: cannot read the script " << commandLine->script << '\n';
@@ -84,5 +66,12 @@ int main(int argc, char* argv[]) {
     }
 
     const std::unique_ptr<QtSettingsStore> settings = settingsStore(*commandLine);
-    return runScript(script, *settings);
+    QtTextFiles files;
+    const int status = runScript(script, std::cout, std::cerr, *settings, files);
+    errno = 0;
+    if (!closeTranscript() && status == exitRanToEnd) {
+        std::cerr << "quillet-script: after the last line: " << transcriptFailure(errno) << '\n';
+        return exitLineFailed;
+    }
+    return status;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quillet {
 
@@ -29,14 +30,29 @@ public:
     virtual std::int64_t QueryPerformanceFrequency() = 0;
 };
 
+// One text of the settings store.
+struct SettingsEntry {
+    std::string section;
+    std::string key;
+    std::string text;
+};
+
 // The per-user settings store of text values.
 class SettingsStore {
 public:
+    struct [[nodiscard]] SaveResult {
+        bool ok = false;
+        // Where the store keeps the settings, for a message.
+        std::string location;
+        std::string error;
+    };
+
     virtual ~SettingsStore() = default;
     virtual std::string read(const std::string& application, const std::string& section,
                              const std::string& key, const std::string& defaultText) = 0;
-    virtual void save(const std::string& application, const std::string& section, const std::string& key,
-                      const std::string& text) = 0;
+    // Stores the entries together: afterwards the store holds all of them or, when
+    // the save failed, the texts it held before.
+    virtual SaveResult save(const std::string& application, const std::vector<SettingsEntry>& entries) = 0;
 };
 
 // Whole files in the current folder, read as bytes and replaced atomically:

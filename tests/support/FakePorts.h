@@ -50,6 +50,7 @@ public:
     std::int64_t now = 0;
 };
 
+// Settings in memory; with a failure set, a save changes nothing and reports it.
 class MemorySettings : public SettingsStore {
 public:
     std::string read(const std::string&, const std::string& section, const std::string& key,
@@ -57,11 +58,18 @@ public:
         const auto found = values.find(section + "/" + key);
         return found == values.end() ? defaultText : found->second;
     }
-    void save(const std::string&, const std::string& section, const std::string& key,
-              const std::string& text) override {
-        values[section + "/" + key] = text;
+    SaveResult save(const std::string&, const std::vector<SettingsEntry>& entries) override {
+        ++saves;
+        if (!failure.empty())
+            return {false, location, failure};
+        for (const SettingsEntry& entry : entries)
+            values[entry.section + "/" + entry.key] = entry.text;
+        return {true, location, {}};
     }
     std::map<std::string, std::string> values;
+    std::string location = "settings.ini";
+    std::string failure;
+    int saves = 0;
 };
 
 // Files in memory; a file named in failingWrites cannot be replaced, as on a full

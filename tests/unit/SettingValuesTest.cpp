@@ -31,8 +31,12 @@ TEST(SettingValues, ChangeRuleAndTheTextsAFieldMayBeLeftWith) {
 }
 
 TEST(SettingValues, StoredSliderTextsOutsideOneToTenLoadAsFour) {
-    const std::pair<const char*, int> cases[] = {{"1", 1},  {"10", 10}, {"7", 7}, {"0", 4},
-                                                 {"11", 4}, {"2.5", 4}, {"x", 4}, {"", 4}};
+    const std::pair<const char*, int> cases[] = {
+        {"1", 1},          {"10", 10},   {"7", 7},     {"7.0", 7},    {"1e1", 10},       {" 3 ", 3},
+        {"0", 4},          {"11", 4},    {"2.5", 4},   {"0.999", 4},  {"10.5", 4},       {"-1", 4},
+        {"x", 4},          {"", 4},      {"1e300", 4}, {"-1e300", 4}, {"2147483648", 4}, {"-3e9", 4},
+        {"4294967297", 4}, {"1e999", 4}, {"nan", 4},   {"inf", 4},
+    };
     for (const auto& [text, position] : cases)
         EXPECT_EQ(sliderPosition(text), position) << text;
 }

@@ -108,3 +108,28 @@ TEST_F(SaveAtExit, AUsersFileThatStillCannotBeReadIsNotSavedOver) {
     EXPECT_EQ(fake.answers.shown.back().title, "File Error");
     EXPECT_NE(fake.answers.shown.back().prompt.find("Permission denied"), std::string::npos);
 }
+
+TEST_F(SaveAtExit, TheFourSettingsAreSavedInOneGo) {
+    fake.answers.queue(Answer::No);
+    startAndRegister();
+    EXPECT_EQ(fake.settings.saves, 1);
+    const std::map<std::string, std::string> saved{{"Form4.tries/Text", "2"},
+                                                   {"Form4.shutdown/Text", "8"},
+                                                   {"Form4.warning/Text", "4"},
+                                                   {"Form4.Slider1/Value", "4"}};
+    EXPECT_EQ(fake.settings.values, saved);
+}
+
+TEST_F(SaveAtExit, SettingsThatCouldNotBeSavedAreReportedAndTheProgramStillEnds) {
+    fake.settings.failure = "Is a directory";
+    fake.answers.queue(Answer::No);
+    startAndRegister();
+
+    const auto& last = fake.answers.shown.back();
+    EXPECT_EQ(last.title, "Settings Error");
+    EXPECT_EQ(last.prompt, "The settings could not be saved in \"settings.ini\": Is a directory\r\n"
+                           "The settings as they were before have been left unchanged.");
+    EXPECT_EQ(last.icon, Icon::Stop);
+    EXPECT_EQ(fake.settings.values.size(), 1u);
+    EXPECT_TRUE(fake.end.ended);
+}
