@@ -39,8 +39,13 @@ SettingsStore::SaveResult QtSettingsStore::save(const std::string&,
     const QString folder = QFileInfo(fileName).absolutePath();
     if (!QDir().mkpath(folder))
         return {false, location, "its folder " + folder.toStdString() + " could not be created"};
+    // Text is kept as Qt keeps it: bytes that are not UTF-8 become U+FFFD before
+    // they are written, so that the file reads back exactly as it was written.
+    std::vector<SettingsEntry> asQtText = entries;
+    for (SettingsEntry& entry : asQtText)
+        entry.text = QString::fromStdString(entry.text).toStdString();
     PosixFileSystemCalls calls;
-    const ReplacementResult written = replaceFile(calls, location, iniText(entries));
+    const ReplacementResult written = replaceFile(calls, location, iniText(asQtText));
     if (!written.ok)
         return {false, location, written.error};
     // The settings object reads the file anew, so that a later read sees what was saved.
