@@ -57,7 +57,8 @@ TEST_F(Replacement, AnyFailingCallLeavesThePreviousFileWholeAndSaysWhy) {
         const ReplacementResult result = replaceFile(faulty, "Users.quillet", after);
         EXPECT_FALSE(result.ok) << fault.what;
         EXPECT_EQ(result.error, std::strerror(fault.error)) << fault.what;
-        EXPECT_EQ(faulty.files, (std::map<std::string, std::string>{{"Users.quillet", before}})) << fault.what;
+        EXPECT_EQ(faulty.files, (std::map<std::string, std::string>{{"Users.quillet", before}}))
+            << fault.what;
         EXPECT_TRUE(faulty.allClosed()) << fault.what;
     }
 }

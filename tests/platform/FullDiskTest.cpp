@@ -1,0 +1,38 @@
+#include "platform/QtTextFiles.h"
+#include "support/TinyDisk.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+using namespace quillet;
+using quillet::testing::TinyDisk;
+
+// On a real file system that fills up during the replacement, the previous
+// users file stays whole and the failure names its reason.
+TEST(UsersFileOnAFullDisk, AReplacementThatDoesNotFitLeavesThePreviousFileWhole) {
+    TinyDisk disk("64k");
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNot;
+    const std::string usersFile = disk.path + "/Users.quillet";
+    QtTextFiles files;
+    const std::string before(6000, 'a');
+    ASSERT_TRUE(files.replace(usersFile, before).ok);
+    // Two pages are left: the new file gets part of its content and then no more.
+    disk.fillLeaving(2);
+
+    const std::string after(3 * 4096 + 100, 'b');
+    const TextFiles::WriteResult result = files.replace(usersFile, after);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "No space left on device");
+    const TextFiles::ReadResult read = files.read(usersFile);
+    ASSERT_EQ(read.status, TextFiles::ReadResult::Status::Ok);
+    EXPECT_TRUE(read.content == before) << "the users file now holds " << read.content.size() << " bytes";
+    EXPECT_EQ(QDir(QString::fromStdString(disk.path)).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"filler", "Users.quillet"}));
+
+    // With room again the same replacement goes through.
+    ASSERT_EQ(::unlink((disk.path + "/filler").c_str()), 0);
+    ASSERT_TRUE(files.replace(usersFile, after).ok);
+    EXPECT_TRUE(files.read(usersFile).content == after);
+}
