@@ -19,10 +19,12 @@ QString keyPath(const std::string& section, const std::string& key) {
 
 QtSettingsStore::QtSettingsStore()
     : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                             QStringLiteral("Quillet"), QStringLiteral("Quillet"))) {}
+                                             QStringLiteral("Quillet"), QStringLiteral("Quillet"))),
+      m_location(m_settings->fileName().toStdString()) {}
 
 QtSettingsStore::QtSettingsStore(const std::string& iniFile)
-    : m_settings(std::make_unique<QSettings>(QString::fromStdString(iniFile), QSettings::IniFormat)) {}
+    : m_settings(std::make_unique<QSettings>(QString::fromStdString(iniFile), QSettings::IniFormat)),
+      m_location(iniFile) {}
 
 std::string QtSettingsStore::read(const std::string&, const std::string& section, const std::string& key,
                                   const std::string& defaultText) {
@@ -33,24 +35,22 @@ std::string QtSettingsStore::read(const std::string&, const std::string& section
 
 SettingsStore::SaveResult QtSettingsStore::save(const std::string&,
                                                 const std::vector<SettingsEntry>& entries) {
-    const QString fileName = m_settings->fileName();
-    const std::string location = fileName.toStdString();
     // The user's own store lives in a folder of its own that the first save creates.
-    const QString folder = QFileInfo(fileName).absolutePath();
+    const QString folder = QFileInfo(m_settings->fileName()).absolutePath();
     if (!QDir().mkpath(folder))
-        return {false, location, "its folder " + folder.toStdString() + " could not be created"};
+        return {false, m_location, "its folder " + folder.toStdString() + " could not be created"};
     // Text is kept as Qt keeps it: bytes that are not UTF-8 become U+FFFD before
     // they are written, so that the file reads back exactly as it was written.
     std::vector<SettingsEntry> asQtText = entries;
     for (SettingsEntry& entry : asQtText)
         entry.text = QString::fromStdString(entry.text).toStdString();
     PosixFileSystemCalls calls;
-    const ReplacementResult written = replaceFile(calls, location, iniText(asQtText));
+    const ReplacementResult written = replaceFile(calls, m_location, iniText(asQtText));
     if (!written.ok)
-        return {false, location, written.error};
+        return {false, m_location, written.error};
     // The settings object reads the file anew, so that a later read sees what was saved.
     m_settings->sync();
-    return {true, location, {}};
+    return {true, m_location, {}};
 }
 
 } // namespace quillet

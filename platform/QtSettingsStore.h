@@ -24,6 +24,8 @@ public:
 
 private:
     std::unique_ptr<QSettings> m_settings;
+    // The file as the user named it, or the user's own store's full path.
+    std::string m_location;
 };
 
 } // namespace quillet

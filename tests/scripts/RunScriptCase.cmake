@@ -2,13 +2,15 @@
 #   cmake -D PROGRAM=quillet-script -D CASE=cases/NAME -D RUN_FOLDER=folder -P RunScriptCase.cmake
 #
 # The program runs CASE.qs in RUN_FOLDER/work, a fresh folder, with
-# `--settings RUN_FOLDER/work/settings.ini`. Beside the script:
+# `--settings settings.ini`. Beside the script:
 #   NAME.out          required: the transcript, compared byte for byte with standard output
 #   NAME.exit         the expected exit status (default 0)
 #   NAME.err          a text that standard error must contain (such as "line 3:")
 #   NAME.ini          seeds the settings file
 #   NAME.users        seeds the users file Users.quillet
 #   NAME.lock         seeds the folder's lock file Users.quillet.lock, as another copy holds it
+#   NAME.folders      names, one a line, of folders made in the work folder first
+#                     (such as Users.quillet or settings.ini, to stand in a file's place)
 #   NAME.next.qs      a second run in the same folder, after the first, with its own
 #                     NAME.next.out, NAME.next.exit and NAME.next.err
 #   NAME.after.ini    the settings file after the last run, byte for byte
@@ -35,6 +37,12 @@ if(EXISTS ${CASE}.users)
 endif()
 if(EXISTS ${CASE}.lock)
     file(COPY_FILE ${CASE}.lock ${workFolder}/Users.quillet.lock)
+endif()
+if(EXISTS ${CASE}.folders)
+    file(STRINGS ${CASE}.folders folders)
+    foreach(folder IN LISTS folders)
+        file(MAKE_DIRECTORY ${workFolder}/${folder})
+    endforeach()
 endif()
 
 # Compares a file the run left with the expected one; a missing file counts as empty.
@@ -65,7 +73,7 @@ function(runScript script)
     cmake_path(GET script FILENAME scriptName)
     set(transcript ${RUN_FOLDER}/${scriptName}.out)
     execute_process(
-        COMMAND ${PROGRAM} --settings ${settingsFile} ${script}.qs
+        COMMAND ${PROGRAM} --settings settings.ini ${script}.qs
         WORKING_DIRECTORY ${workFolder}
         INPUT_FILE /dev/null
         OUTPUT_FILE ${transcript}

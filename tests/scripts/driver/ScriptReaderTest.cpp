@@ -61,3 +61,25 @@ TEST(ScriptReader, KnowsTheLineOfAWordThatCannotBeRead) {
     EXPECT_THROW(reader.next(), ScriptError);
     EXPECT_EQ(reader.lineNumber(), 2);
 }
+
+TEST(ScriptReader, RefusesALineLongerThanItsBoundAtThatLine) {
+    std::istringstream script("click Enter\n" + std::string(maximumLineLength, 'x') + "\n" +
+                              std::string(maximumLineLength + 1, 'y'));
+    ScriptReader reader(script);
+    reader.next();
+    EXPECT_EQ(reader.next()->words.at(0).size(), maximumLineLength);
+    try {
+        reader.next();
+        FAIL() << "a line longer than the bound was read";
+    } catch (const ScriptError& error) {
+        EXPECT_NE(error.message().find("longer than 65536 bytes"), std::string::npos) << error.message();
+    }
+    EXPECT_EQ(reader.lineNumber(), 3);
+}
+
+TEST(ScriptError, KeepsTheWholeMessageAndShowsControlCharactersAsEscapes) {
+    const ScriptError error(std::string("unknown command \"cl\0ick\"", 24));
+    EXPECT_EQ(error.message().size(), 24u);
+    EXPECT_EQ(printableMessage(error.message()), "unknown command \"cl\\0ick\"");
+    EXPECT_EQ(printableMessage("a\tb\nc\x7f" "d\xC3\xAB"), "a\\x09b\\x0ac\\x7fd\xC3\xAB");
+}

@@ -1,4 +1,5 @@
 #include "script/Transcript.h"
+#include "script/ScriptError.h"
 
 #include <gtest/gtest.h>
 
@@ -29,4 +30,11 @@ TEST(Transcript, WritesOneLineAtATime) {
     transcript.write("show Form5 \"Quillet\"");
     transcript.write("end");
     EXPECT_EQ(out.str(), "show Form5 \"Quillet\"\nend\n");
+}
+
+TEST(Transcript, ALineThatCouldNotBeWrittenStopsTheRun) {
+    std::ostringstream out;
+    out.setstate(std::ios::badbit);
+    Transcript transcript(out);
+    EXPECT_THROW(transcript.write("end"), ScriptError);
 }
