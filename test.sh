@@ -1,5 +1,10 @@
 #!/usr/bin/env bash
 # Builds Quillet and runs every test. Installs the Debian packages it needs first.
+#   1. the build of ./run.sh (GCC) and its tests;
+#   2. the same tests built with clang under AddressSanitizer and
+#      UndefinedBehaviorSanitizer, in build-sanitize, which also holds the fuzz
+#      targets: a short run of each is one of its tests;
+#   3. clang-tidy on the project's code.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -7,7 +12,20 @@ tools/install-dependencies.sh
 
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
+jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLET_WERROR="$werror"
-cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+CC=clang CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLET_WERROR="$werror" \
+    -DQUILLET_SANITIZE=ON -DQUILLET_FUZZ=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+cmake --build build-sanitize -j"$jobs"
+# Every finding ends the test that made it; leaks inside system libraries are
+# suppressed one by one, each with its reason, in tools/sanitizers/lsan.supp.
+export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/lsan.supp:print_suppressions=0"
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+tools/clang-tidy.sh build-sanitize

@@ -9,6 +9,8 @@ packages=(
     qt6-svg-dev qt6-charts-dev libqt6opengl6-dev pkg-config libxcb1-dev libx11-dev libxtst-dev xvfb xauth fonts-dejavu-core
     openbox
     dpkg-dev file desktop-file-utils appstream
+    # The sanitizer build, the fuzz targets and the static checks.
+    clang libclang-rt-14-dev clang-tidy-14
 )
 
 missing=()

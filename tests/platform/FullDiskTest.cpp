@@ -36,3 +36,12 @@ TEST(UsersFileOnAFullDisk, AReplacementThatDoesNotFitLeavesThePreviousFileWhole)
     ASSERT_TRUE(files.replace(usersFile, after).ok);
     EXPECT_TRUE(files.read(usersFile).content == after);
 }
+
+TEST(UsersFileOnAFullDisk, AFolderThatCannotBeWrittenLeavesTheFileAndSaysWhy) {
+    TinyDisk disk("64k", TinyDisk::Access::ReadOnly);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNot;
+    const TextFiles::WriteResult result = QtTextFiles().replace(disk.path + "/Users.quillet", "\"x\"\r\n");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "Read-only file system");
+}
