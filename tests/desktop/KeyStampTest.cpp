@@ -70,7 +70,7 @@ void KeyStampTest::autoRepeatedPressesAreStampedEach() {
 
     for (int repeat = 0; repeat < 3; ++repeat) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), repeat > 0);
-        press.setTimestamp(static_cast<quint64>(1000 + 33 * repeat));
+        press.setTimestamp(1000 + 33 * static_cast<quint64>(repeat));
         QCoreApplication::sendEvent(&probe, &press);
     }
 
