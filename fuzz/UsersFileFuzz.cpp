@@ -1,43 +1,44 @@
-// Any bytes as the users file: loaded at "Enter Program" and saved again, the
-// saved file loaded and saved once more. The two saves must be identical, each
-// row read from the bytes must come back unchanged, and bytes that are not a
-// users file must be kept as the backup before they are replaced.
+// Any bytes as the users file: loaded and saved again by the users-file store,
+// the saved file loaded and saved once more. The two saves must be identical,
+// each row read from the bytes must come back unchanged, and bytes that are not
+// a users file must be kept as the backup before they are replaced.
 #include "FuzzCheck.h"
-#include "shell/Program.h"
-#include "store/UsersFile.h"
-#include "unit/FakePlatform.h"
+#include "store/UsersFileStore.h"
+#include "support/FakePorts.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 using namespace quillet;
-using quillet::testing::FakePlatform;
 
 namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
 struct Saved {
+    UsersFileStore::LoadResult::Status loaded;
     std::string usersFile;
     std::optional<std::string> backup;
 };
 
-// One run: the users file holds content, the offer to load it is taken, and the
-// users are saved as at the end of the run.
+// One run: the users file holds content; it is loaded into the user table, as
+// at "Enter Program", and the table saved, as at the end of the run.
 Saved loadAndSave(const std::string& content) {
-    FakePlatform fake;
-    fake.files.files[usersFileName] = content;
-    Platform platform = fake.platform();
-    Program program(platform);
-    fake.answers.queue(Answer::Yes);
-    program.start();
-    program.click(program.form5(), program.form5().Enter);
-    program.form1().updateFile();
-    Saved saved{fake.files.files[usersFileName], std::nullopt};
-    const auto backup = fake.files.files.find(std::string(usersFileName) + ".bak");
-    if (backup != fake.files.files.end())
-        saved.backup = backup->second;
-    return saved;
+    testing::MemoryFiles files;
+    files.files[usersFileName] = content;
+    UsersFileStore store(files);
+    const UsersFileStore::LoadResult loaded = store.load();
+    UserTable table;
+    for (std::size_t row = 0; row < loaded.rows.size(); ++row)
+        for (std::size_t cell = 0; cell < loaded.rows[row].size(); ++cell)
+            table.cell(static_cast<int>(row + 1), static_cast<int>(cell + 1)) = loaded.rows[row][cell];
+    const UsersFileStore::SaveResult saved = store.save(table, static_cast<int>(loaded.rows.size()));
+    fuzzCheck(saved.saved, "the users file is saved");
+    Saved result{loaded.status, files.files[usersFileName], std::nullopt};
+    if (saved.kept != UsersFileStore::SaveResult::Kept::Nothing)
+        result.backup = files.files.at(saved.backupName);
+    return result;
 }
 
 // A row that reached the end of the file without its marker is saved with all
@@ -56,14 +57,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<Rows> rows = usersfile::read(content);
     const Saved first = loadAndSave(content);
     if (!rows) {
+        fuzzCheck(first.loaded == UsersFileStore::LoadResult::Status::NotAUsersFile,
+                  "bytes that are not a users file load as none");
         fuzzCheck(first.backup == content, "a users file that could not be read is kept as the backup");
         fuzzCheck(first.usersFile.empty(), "nothing was loaded from a file that could not be read");
         return 0;
     }
+    fuzzCheck(first.loaded == UsersFileStore::LoadResult::Status::Loaded, "a users file loads");
+    fuzzCheck(!first.backup, "a users file that was loaded needs no backup");
     const std::optional<Rows> savedRows = usersfile::read(first.usersFile);
     fuzzCheck(savedRows.has_value(), "a saved users file can be read");
     fuzzCheck(withoutTrailingEmptyCells(*savedRows) == withoutTrailingEmptyCells(*rows), "no row changed");
-    fuzzCheck(!first.backup, "a users file that was read needs no backup");
     fuzzCheck(loadAndSave(first.usersFile).usersFile == first.usersFile, "the second save equals the first");
     return 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Platform.h"
+#include "shell/base/Platform.h"
 
 #include <istream>
 #include <ostream>

@@ -23,10 +23,10 @@ private:
     static std::size_t index(int row, int column) {
         if (row < 1 || row > Rows || column < FirstColumn || column >= FirstColumn + Columns)
             throw std::out_of_range("table cell out of range");
-        return static_cast<std::size_t>((row - 1) * Columns + (column - FirstColumn));
+        return static_cast<std::size_t>(row - 1) * Columns + static_cast<std::size_t>(column - FirstColumn);
     }
 
-    std::array<Cell, Rows * Columns> m_cells{};
+    std::array<Cell, std::size_t{Rows} * Columns> m_cells{};
 };
 
 } // namespace quillet
