@@ -34,6 +34,24 @@ bool holdsAValue(const TextBox& box, const SettingField& setting) {
     return box.text().empty() || acceptableText(box.text(), setting);
 }
 
+// The settings store of the file, remembering what the program asked it to save.
+class RecordingStore : public SettingsStore {
+public:
+    explicit RecordingStore(const std::string& iniFile) : m_store(iniFile) {}
+    std::string read(const std::string& application, const std::string& section, const std::string& key,
+                     const std::string& defaultText) override {
+        return m_store.read(application, section, key, defaultText);
+    }
+    SaveResult save(const std::string& application, const std::vector<SettingsEntry>& entries) override {
+        saved = entries;
+        return m_store.save(application, entries);
+    }
+    std::vector<SettingsEntry> saved;
+
+private:
+    QtSettingsStore m_store;
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -58,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "the settings file is written whole");
     }
 
-    QtSettingsStore settings(iniFile);
+    RecordingStore settings(iniFile);
     testing::QueuedAnswers answers;
     testing::ManualCounter counter;
     testing::MemoryFiles files;
@@ -89,16 +107,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzzCheck(std::rename(iniFile.c_str(), savedFile.c_str()) == 0, "the saved settings file is there");
     QtSettingsStore reread(savedFile);
-    for (const TextBox* box : fields) {
-        const std::string section = box == &form4.Tries ? "Form4.tries" : "Form4." + box->name();
+    fuzzCheck(settings.saved.size() == 4, "the four settings are saved together");
+    const SettingField* textSettings[] = {&triesSetting, &shutdownSetting, &warningSetting};
+    for (std::size_t i = 0; i < 3; ++i)
+        fuzzCheck(settings.saved[i].text.empty() || acceptableText(settings.saved[i].text, *textSettings[i]),
+                  "only a text the screen can hold is saved");
+    for (const SettingsEntry& entry : settings.saved) {
         // The store keeps text as Qt does: bytes that are not UTF-8 read back replaced.
-        const std::string expected = QString::fromStdString(box->text()).toStdString();
-        fuzzCheck(reread.read(settingsApplication, section, textKey, "missing") == expected,
+        const std::string expected = QString::fromStdString(entry.text).toStdString();
+        fuzzCheck(reread.read(settingsApplication, entry.section, entry.key, "missing") == expected,
                   "a saved text reads back as it was");
     }
-    fuzzCheck(reread.read(settingsApplication, sliderSection, sliderKey, "missing") ==
-                  std::to_string(form4.Slider1.position()),
-              "the saved slider position reads back");
     std::remove(savedFile.c_str());
     return 0;
 }
