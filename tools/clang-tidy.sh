@@ -7,4 +7,4 @@ cd "$(dirname "$0")/.."
 build=${1:-build-sanitize}
 top=$(pwd)
 run-clang-tidy-14 -quiet -p "$build" -j "${JOBS:-$(nproc)}" \
-    "^$top/(admin|auth|bench|capture|desktop|fuzz|platform|script|shell|store|tests)/.*\.cpp$"
+    "^$top/(admin|auth|bench|capture|desktop|eval|fuzz|platform|script|shell|store|tests)/.*\.cpp$"
