@@ -30,7 +30,6 @@ namespace {
 
 constexpr int plotWidth = 1200;
 constexpr int plotHeight = 760;
-constexpr std::size_t signatureDetector = 0;
 
 const QColor acceptanceColour(200, 40, 40);
 const QColor rejectionColour(30, 90, 200);
