@@ -130,8 +130,9 @@ int main(int argc, char* argv[]) {
     std::printf("\nSignature distances\n");
     std::printf("  in the default sweep: %lld, %.2f million a second of the whole sweep's time\n",
                 static_cast<long long>(defaultSweepDistances),
-                defaultSweepDistances / defaultSweep.median / 1e6);
+                static_cast<double>(defaultSweepDistances) / defaultSweep.median / 1e6);
     std::printf("  alone (51 signatures x every typing): %lld, %.2f million a second (checksum %.6g)\n",
-                static_cast<long long>(alone), alone / distancesOnly.median / 1e6, checksum);
+                static_cast<long long>(alone), static_cast<double>(alone) / distancesOnly.median / 1e6,
+                checksum);
     return 0;
 }

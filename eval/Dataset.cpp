@@ -36,7 +36,7 @@ std::vector<std::string> benchmarkHeader() {
 
 // The cell of the down-down interval from key k to key k + 1 in a benchmark row.
 std::size_t benchmarkIntervalCell(int key) {
-    return static_cast<std::size_t>(leadingCells + 1 + 3 * key);
+    return static_cast<std::size_t>(leadingCells) + 1 + 3 * static_cast<std::size_t>(key);
 }
 
 std::vector<std::string_view> splitCells(std::string_view line) {

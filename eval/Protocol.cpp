@@ -63,7 +63,7 @@ Result<Selection> parseSelection(std::string_view text) {
 }
 
 std::string selectionText(const Selection& selection) {
-    const std::string sessions = rangeText(selection.firstSession, selection.lastSession);
+    std::string sessions = rangeText(selection.firstSession, selection.lastSession);
     switch (selection.take) {
     case Selection::Take::All:
         return sessions;
@@ -79,8 +79,8 @@ std::string selectionText(const Selection& selection) {
 
 std::string selectionDescription(const Selection& selection, const std::string& count) {
     const bool one = selection.firstSession == selection.lastSession;
-    const std::string sessions = (one ? "session " : "sessions ") + std::to_string(selection.firstSession) +
-                                 (one ? "" : " to " + std::to_string(selection.lastSession));
+    std::string sessions = (one ? "session " : "sessions ") + std::to_string(selection.firstSession) +
+                           (one ? "" : " to " + std::to_string(selection.lastSession));
     switch (selection.take) {
     case Selection::Take::All:
         return sessions;

@@ -51,7 +51,7 @@ std::string columnName(SecurityColumn column) {
 std::size_t featureCount(const Dataset& dataset, FeatureSet features) {
     if (features == FeatureSet::Benchmark)
         return dataset.typings.front().benchmarkFeatures.size();
-    return static_cast<std::size_t>(2 * dataset.intervalCount);
+    return 2 * static_cast<std::size_t>(dataset.intervalCount);
 }
 
 std::string detectorLabel(const Dataset& dataset, const DetectorSpec& detector) {

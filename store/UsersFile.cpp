@@ -11,7 +11,7 @@ namespace {
 // A signature number whose text reads "999" is written so that it cannot be
 // taken for the end marker and still reads back as the same number.
 std::string storedText(const Cell& cell) {
-    const std::string text = cell.text();
+    std::string text = cell.text();
     if (cell.isDouble() && text == "999")
         return "999.0";
     return text;

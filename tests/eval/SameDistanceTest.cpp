@@ -47,16 +47,17 @@ public:
 
     void typeEntry(const Gaps& gaps) {
         Form1& form = m_program.form1();
-        TextBox* fields[] = {&form.Text1, &form.Text2, &form.Text3};
+        const std::array<TextBox*, 3> fields{&form.Text1, &form.Text2, &form.Text3};
         for (std::size_t word = 0; word < words.size(); ++word) {
             for (std::size_t key = 0; key < words[word].size(); ++key) {
                 if (key > 0)
                     m_ports.counter.now += gaps[word][key - 1] * sixteenthOfASecond;
                 const char character = words[word][key];
-                m_program.keyDown(form, *fields[word], *usKeyboardCode(character), std::string(1, character));
+                m_program.keyDown(form, *fields.at(word), *usKeyboardCode(character),
+                                  std::string(1, character));
             }
             m_ports.counter.now += sixteenthOfASecond;
-            m_program.keyDown(form, *fields[word], key::Enter, "");
+            m_program.keyDown(form, *fields.at(word), key::Enter, "");
             m_ports.counter.now += 10 * sixteenthOfASecond;
         }
         m_program.click(form, form.AcceptBut);

@@ -58,8 +58,7 @@ TEST_F(SettingsFile, AnyTextReadsBackThroughQSettingsAsItWasSaved) {
         "@@",
         "line\r\nfeed",
         "tab\there",
-        "\x01"
-        "f",
+        std::string{'\x01', 'f'},
         "Zo\xC3\xAB",
         "\x7f",
         "#x",

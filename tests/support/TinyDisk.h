@@ -57,7 +57,8 @@ public:
                 break;
             size += written;
         }
-        ::ftruncate(handle, size > freePages * 4096 ? size - freePages * 4096 : 0);
+        const off_t freed = off_t{freePages} * 4096;
+        ::ftruncate(handle, size > freed ? size - freed : 0);
         ::close(handle);
     }
 

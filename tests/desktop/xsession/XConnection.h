@@ -5,7 +5,7 @@
 #include <string>
 
 // Xlib's display; its header stays out of here, since its macros clash with Qt's.
-struct _XDisplay;
+struct _XDisplay; // NOLINT(bugprone-reserved-identifier): the name is Xlib's own
 
 namespace quillet::xsession {
 
