@@ -1,7 +1,8 @@
 // Loaded with LD_PRELOAD into quillet-script by the fault tests. From the moment
-// a file whose name starts with QUILLET_KILL_WATCH is created, it counts every
-// call that opens, writes, flushes, closes, renames or removes a file, and kills
-// the process with SIGKILL right before the call numbered QUILLET_KILL_AT.
+// a file whose name starts with QUILLET_KILL_WATCH is created (the new file of a
+// save, "Users.quillet.saving-..."), it counts every call that opens, writes,
+// flushes, closes, renames or removes a file, and kills the process with SIGKILL
+// right before the call numbered QUILLET_KILL_AT.
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>

@@ -206,7 +206,7 @@ TEST_F(KilledSave, TheUsersFileIsAlwaysWholeOldOrNew) {
     double slowestNextStart = 0;
     for (long killAt = 1; killAt <= mostPoints; ++killAt) {
         seed();
-        const ScriptRun killed = runScript(folder, registerAndSave, "Users.quillet", killAt);
+        const ScriptRun killed = runScript(folder, registerAndSave, "Users.quillet.saving-", killAt);
         if (!killed.killed) {
             EXPECT_EQ(killed.exitStatus, 0);
             break;
@@ -250,7 +250,7 @@ TEST_F(KilledSave, TheSettingsAreAlwaysAllOldOrAllNew) {
     double slowestNextStart = 0;
     for (long killAt = 1; killAt <= mostPoints; ++killAt) {
         seed();
-        const ScriptRun killed = runScript(folder, changeTheSettings, "settings.ini", killAt);
+        const ScriptRun killed = runScript(folder, changeTheSettings, "settings.ini.saving-", killAt);
         if (!killed.killed) {
             EXPECT_EQ(killed.exitStatus, 0);
             break;
