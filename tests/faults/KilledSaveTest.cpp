@@ -285,7 +285,8 @@ TEST(FullDisk, TheUsersFileAndTheSettingsStayAsTheyWereAndTheUserIsTold) {
     const fs::path folder = disk.path;
     fs::copy_file(cases / "three-users.users", folder / "Users.quillet");
     writeFile(folder / "settings.ini", oldSettings);
-    disk.fillLeaving(0);
+    // One page is left, for the folder's lock that the run takes first.
+    disk.fillLeaving(1);
 
     const ScriptRun run = runScript(folder, registerAndSave);
     EXPECT_EQ(run.exitStatus, 0);
