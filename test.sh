@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds Quillet and runs every test. Installs the Debian packages it needs first.
 #   1. the build of ./run.sh (GCC) and its tests;
-#   2. the same tests built with clang under AddressSanitizer and
+#   2. clang-tidy on the project's code, with the compile commands of build-sanitize;
+#   3. the same tests built with clang under AddressSanitizer and
 #      UndefinedBehaviorSanitizer, in build-sanitize, which also holds the fuzz
-#      targets: a short run of each is one of its tests;
-#   3. clang-tidy on the project's code.
+#      targets: a short run of each is one of its tests.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -26,6 +26,5 @@ cmake --build build-sanitize -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/lsan.supp:print_suppressions=0"
-ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
-
 tools/clang-tidy.sh build-sanitize
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
