@@ -66,7 +66,7 @@ std::span<const double> Evaluator::features(const Typing& typing, FeatureSet set
     return m_programFeatures[indexOf(typing)];
 }
 
-Scores Evaluator::scores(const DetectorSpec& detector, const std::vector<const Typing*>& training,
+Scores Evaluator::scores(const DetectorChoice& detector, const std::vector<const Typing*>& training,
                          const std::vector<const Typing*>& genuine,
                          const std::vector<const Typing*>& impostors, Evaluation& evaluation) const {
     const auto scoreAll = [&](auto score) {
@@ -179,7 +179,7 @@ Result<Evaluation> Evaluator::evaluate(const Protocol& protocol, int tries, cons
                                  static_cast<int>(impostors.size()),
                                  {},
                                  {}};
-            for (const DetectorSpec& detector : evaluation.detectors) {
+            for (const DetectorChoice& detector : evaluation.detectors) {
                 result.scores.push_back(scores(detector, own.training, own.genuine, impostors, evaluation));
                 result.equalErrors.push_back(equalError(result.scores.back()));
             }

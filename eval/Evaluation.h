@@ -25,7 +25,7 @@ inline constexpr int sliderPositions = 10;
 enum class DetectorKind { SignatureDistance, ScaledManhattan, OutlierCount };
 enum class FeatureSet { Program, Benchmark };
 
-struct DetectorSpec {
+struct DetectorChoice {
     DetectorKind kind;
     FeatureSet features;
 };
@@ -50,7 +50,7 @@ struct SkippedSubject {
 struct Evaluation {
     int tries = 0; // N, for a training selection of the first or last N typings
     Protocol protocol;
-    std::vector<DetectorSpec> detectors; // the program's detector first
+    std::vector<DetectorChoice> detectors; // the program's detector first
     std::vector<SubjectResult> subjects;
     std::vector<SkippedSubject> skipped;
     std::int64_t distanceEvaluations = 0; // signature distances computed
@@ -77,7 +77,7 @@ public:
 private:
     std::size_t indexOf(const Typing& typing) const;
     std::span<const double> features(const Typing& typing, FeatureSet set) const;
-    Scores scores(const DetectorSpec& detector, const std::vector<const Typing*>& training,
+    Scores scores(const DetectorChoice& detector, const std::vector<const Typing*>& training,
                   const std::vector<const Typing*>& genuine, const std::vector<const Typing*>& impostors,
                   Evaluation& evaluation) const;
 

@@ -54,7 +54,7 @@ std::size_t featureCount(const Dataset& dataset, FeatureSet features) {
     return 2 * static_cast<std::size_t>(dataset.intervalCount);
 }
 
-std::string detectorLabel(const Dataset& dataset, const DetectorSpec& detector) {
+std::string detectorLabel(const Dataset& dataset, const DetectorChoice& detector) {
     return detectorName(detector.kind) + ", " + featureSetName(detector.features) + " features (" +
            std::to_string(featureCount(dataset, detector.features)) + ")";
 }
@@ -164,7 +164,7 @@ std::string sweepText(const std::vector<Evaluation>& sweep) {
     std::ostringstream out;
     out << "EER against N, the number of training typings (the program's Tries), mean (SD) over subjects\n";
     out << "  " << padded("N", 4) << padded("Subjects", 10);
-    for (const DetectorSpec& detector : sweep.front().detectors)
+    for (const DetectorChoice& detector : sweep.front().detectors)
         out << padded(detector.features == FeatureSet::Program ? detectorName(detector.kind)
                                                                : detectorName(detector.kind) + ", benchmark",
                       detector.features == FeatureSet::Program ? 28 : 38);
@@ -184,7 +184,7 @@ std::string csvText(const Dataset& dataset, const std::vector<Evaluation>& evalu
     std::ostringstream out;
     out << "tries,subject,detector,features,statistic,position,column,security,value\n";
     const auto row = [&](const Evaluation& evaluation, const std::string& subject,
-                         const DetectorSpec& detector, const std::string& statistic,
+                         const DetectorChoice& detector, const std::string& statistic,
                          const std::string& slider, double value) {
         out << evaluation.tries << ',' << subject << ',' << detectorName(detector.kind) << ','
             << featureSetName(detector.features) << ',' << statistic << ',' << slider << ','
@@ -196,35 +196,35 @@ std::string csvText(const Dataset& dataset, const std::vector<Evaluation>& evalu
     for (const Evaluation& evaluation : evaluations) {
         const std::vector<SliderRates> slider = sliderRates(evaluation);
         for (std::size_t detector = 0; detector < evaluation.detectors.size(); ++detector) {
-            const DetectorSpec& spec = evaluation.detectors[detector];
+            const DetectorChoice& choice = evaluation.detectors[detector];
             for (const SubjectResult& subject : evaluation.subjects) {
                 const std::string name = dataset.subjects[static_cast<std::size_t>(subject.subject)];
-                row(evaluation, name, spec, "EER", ",,", subject.equalErrors[detector].rate);
-                row(evaluation, name, spec, "threshold at EER", ",,",
+                row(evaluation, name, choice, "EER", ",,", subject.equalErrors[detector].rate);
+                row(evaluation, name, choice, "threshold at EER", ",,",
                     subject.equalErrors[detector].threshold);
                 if (detector != 0)
                     continue;
                 for (const SliderRates& rates : slider) {
                     const ErrorRates own = ratesAt(subject.scores[detector], rates.security);
                     const std::string position = sliderText(rates.position, rates.column, rates.security);
-                    row(evaluation, name, spec, "FAR", position, own.falseAcceptance);
-                    row(evaluation, name, spec, "FRR", position, own.falseRejection);
+                    row(evaluation, name, choice, "FAR", position, own.falseAcceptance);
+                    row(evaluation, name, choice, "FRR", position, own.falseRejection);
                 }
             }
             const MeanAndSd rate = equalErrorRates(evaluation, detector);
             const MeanAndSd threshold = equalErrorThresholds(evaluation, detector);
-            row(evaluation, "mean", spec, "EER", ",,", rate.mean);
-            row(evaluation, "SD", spec, "EER", ",,", rate.sd);
-            row(evaluation, "mean", spec, "threshold at EER", ",,", threshold.mean);
-            row(evaluation, "SD", spec, "threshold at EER", ",,", threshold.sd);
+            row(evaluation, "mean", choice, "EER", ",,", rate.mean);
+            row(evaluation, "SD", choice, "EER", ",,", rate.sd);
+            row(evaluation, "mean", choice, "threshold at EER", ",,", threshold.mean);
+            row(evaluation, "SD", choice, "threshold at EER", ",,", threshold.sd);
             if (detector != 0)
                 continue;
             for (const SliderRates& rates : slider) {
                 const std::string position = sliderText(rates.position, rates.column, rates.security);
-                row(evaluation, "mean", spec, "FAR", position, rates.falseAcceptance.mean);
-                row(evaluation, "SD", spec, "FAR", position, rates.falseAcceptance.sd);
-                row(evaluation, "mean", spec, "FRR", position, rates.falseRejection.mean);
-                row(evaluation, "SD", spec, "FRR", position, rates.falseRejection.sd);
+                row(evaluation, "mean", choice, "FAR", position, rates.falseAcceptance.mean);
+                row(evaluation, "SD", choice, "FAR", position, rates.falseAcceptance.sd);
+                row(evaluation, "mean", choice, "FRR", position, rates.falseRejection.mean);
+                row(evaluation, "SD", choice, "FRR", position, rates.falseRejection.sd);
             }
         }
     }

@@ -348,7 +348,7 @@ void appendProbit(QXYSeries* series, double acceptance, double rejection) {
         series->append(probit(acceptance), probit(rejection));
 }
 
-std::string detectorTitle(const Dataset& dataset, const DetectorSpec& detector) {
+std::string detectorTitle(const Dataset& dataset, const DetectorChoice& detector) {
     const std::size_t features = detector.features == FeatureSet::Benchmark
                                      ? dataset.typings.front().benchmarkFeatures.size()
                                      : static_cast<std::size_t>(2 * dataset.intervalCount);
@@ -365,13 +365,13 @@ bool writeDetPlot(PlotWriter& writer, const Dataset& dataset, const Evaluation& 
     chart->addAxis(y, Qt::AlignLeft);
 
     for (std::size_t detector = 0; detector < evaluation.detectors.size(); ++detector) {
-        const DetectorSpec& spec = evaluation.detectors[detector];
+        const DetectorChoice& choice = evaluation.detectors[detector];
         const std::string eer =
             QString::number(equalErrorRates(evaluation, detector).mean, 'f', 3).toStdString();
         QLineSeries* series =
-            line(text(detectorTitle(dataset, spec) + ": EER " + eer),
+            line(text(detectorTitle(dataset, choice) + ": EER " + eer),
                  detectorColours[detector % std::size(detectorColours)], detector == 0 ? 3 : 2,
-                 spec.features == FeatureSet::Benchmark ? Qt::DashLine : Qt::SolidLine);
+                 choice.features == FeatureSet::Benchmark ? Qt::DashLine : Qt::SolidLine);
         for (const CurvePoint& point : detCurve(evaluation, detector, 1500))
             appendProbit(series, point.x, point.y);
         attach(chart, series, x, y);
@@ -420,10 +420,10 @@ bool writeSweepPlot(PlotWriter& writer, const Dataset& dataset, const std::vecto
     double highest = 0;
     QLineSeries* any = nullptr;
     for (std::size_t detector = 0; detector < first.detectors.size(); ++detector) {
-        const DetectorSpec& spec = first.detectors[detector];
+        const DetectorChoice& choice = first.detectors[detector];
         const QColor colour = detectorColours[detector % std::size(detectorColours)];
-        QLineSeries* series = line(text(detectorTitle(dataset, spec)), colour, detector == 0 ? 3 : 2,
-                                   spec.features == FeatureSet::Benchmark ? Qt::DashLine : Qt::SolidLine);
+        QLineSeries* series = line(text(detectorTitle(dataset, choice)), colour, detector == 0 ? 3 : 2,
+                                   choice.features == FeatureSet::Benchmark ? Qt::DashLine : Qt::SolidLine);
         series->setPointsVisible(true);
         for (const Evaluation& evaluation : sweep) {
             const double eer = 100 * equalErrorRates(evaluation, detector).mean;

@@ -50,13 +50,13 @@ TEST(ReferenceRates, PublishedEqualErrorRatesOfTheBenchmark) {
     for (const auto& expected : published) {
         bool found = false;
         for (std::size_t detector = 0; detector < evaluation.value().detectors.size(); ++detector) {
-            const DetectorSpec& spec = evaluation.value().detectors[detector];
-            if (spec.kind != expected.kind || spec.features != FeatureSet::Benchmark)
+            const DetectorChoice& choice = evaluation.value().detectors[detector];
+            if (choice.kind != expected.kind || choice.features != FeatureSet::Benchmark)
                 continue;
             found = true;
             const MeanAndSd rate = equalErrorRates(evaluation.value(), detector);
-            EXPECT_EQ(rounded(rate.mean), expected.mean) << detectorName(spec.kind);
-            EXPECT_EQ(rounded(rate.sd), expected.sd) << detectorName(spec.kind);
+            EXPECT_EQ(rounded(rate.mean), expected.mean) << detectorName(choice.kind);
+            EXPECT_EQ(rounded(rate.sd), expected.sd) << detectorName(choice.kind);
         }
         EXPECT_TRUE(found) << detectorName(expected.kind);
     }
