@@ -9,10 +9,10 @@ root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 
 layerOf() {
     case "$1" in
-    shell/base/*) echo 0 ;;
-    capture/* | store/*) echo 1 ;;
-    auth/* | admin/*) echo 2 ;;
-    shell/*) echo 3 ;;
+    shell/base/*) echo 1 ;;
+    capture/* | store/*) echo 2 ;;
+    auth/* | admin/*) echo 3 ;;
+    shell/*) echo 4 ;;
     *) echo program ;;
     esac
 }
