@@ -5,8 +5,18 @@
 #   3. the same tests built with clang under AddressSanitizer and
 #      UndefinedBehaviorSanitizer, in build-sanitize, which also holds the fuzz
 #      targets: a short run of each is one of its tests.
+# With --quick: only the GCC build and the tests that need neither an X server
+# nor the package tools (every label but end-to-end and package), for the
+# development loop.
 set -euo pipefail
 cd "$(dirname "$0")"
+
+quick=false
+case "${1:-}" in
+    "") ;;
+    --quick) quick=true ;;
+    *) echo "usage: ./test.sh [--quick]" >&2; exit 2 ;;
+esac
 
 tools/install-dependencies.sh
 
@@ -16,6 +26,10 @@ jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLET_WERROR="$werror"
 cmake --build build -j"$jobs"
+if $quick; then
+    ctest --test-dir build --output-on-failure -j"$jobs" -LE 'end-to-end|package'
+    exit 0
+fi
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLET_WERROR="$werror" \

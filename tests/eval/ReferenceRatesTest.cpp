@@ -26,7 +26,7 @@ TEST(ReferenceRates, PublishedEqualErrorRatesOfTheBenchmark) {
     const std::string file = std::string(QUILLET_SHARED_DATA) + "/DSL-StrongPasswordData.csv";
     if (!std::filesystem::exists(file))
         GTEST_SKIP() << "The CMU keystroke benchmark is not at " << file
-                     << "; it stays outside the repository, in ../shared/data.";
+                     << "; it stays outside the repository (../shared/data by default; cmake -DQUILLET_DATA_DIR=... names another folder).";
     const Result<Dataset> dataset = readDataset(file);
     ASSERT_TRUE(dataset) << dataset.error();
     Protocol publishers;

@@ -16,6 +16,9 @@
 #   NAME.after.ini    the settings file after the last run, byte for byte
 #   NAME.after.users  the users file after the last run, byte for byte
 # An empty NAME.after.* file stands for a file that is empty or was never written.
+#
+# With UPDATE=1 in the environment (`UPDATE=1 ctest -L script`), every expected file
+# that differs is rewritten from this run instead: review the change with git diff.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(required PROGRAM CASE RUN_FOLDER)
@@ -46,8 +49,19 @@ if(EXISTS ${CASE}.folders)
 endif()
 
 # Compares a file the run left with the expected one; a missing file counts as empty.
+# With UPDATE=1 the expected file is made to hold what this run left instead.
 function(compareFile expected actual what)
-    if(NOT EXISTS ${expected})
+    if("$ENV{UPDATE}" STREQUAL "1")
+        if(EXISTS ${actual})
+            execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${expected} ${actual} RESULT_VARIABLE different)
+            if(different)
+                file(COPY_FILE ${actual} ${expected})
+                message(STATUS "rewrote ${expected}")
+            endif()
+        elseif(NOT EXISTS ${expected})
+            file(TOUCH ${expected})
+        endif()
+    elseif(NOT EXISTS ${expected})
         string(APPEND failures "${what}: ${expected} is missing; this run wrote ${actual}\n")
     elseif(NOT EXISTS ${actual})
         file(SIZE ${expected} expectedSize)
