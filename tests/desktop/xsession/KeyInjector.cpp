@@ -74,8 +74,10 @@ Clock::time_point KeyInjector::tap(const std::string& key, Clock::time_point at)
             send(modifier, true);
     }
     std::this_thread::sleep_until(at);
-    send(code, true);
+    // Read right before the request: after the flush the X server may already run
+    // on this processor and the reading would count its work as the program's.
     const Clock::time_point sent = Clock::now();
+    send(code, true);
     std::this_thread::sleep_for(holdTime);
     send(code, false);
     for (const unsigned int modifier : modifiers)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "desktop/KeyStamp.h"
+#include "platform/SteadyCounter.h"
+
+#include <QLineEdit>
+
+#include <chrono>
+#include <vector>
+
+namespace quillet::bench {
+
+// The yardstick of key timing in Qt Widgets: one line edit in a window, its key
+// presses stamped by the same application-wide filter as the desktop program's,
+// and the stamp read when the press reaches the field, as the program's entry
+// fields read theirs.
+class MinimalTypedWindow : public QLineEdit {
+public:
+    static constexpr const char* title = "Minimal typing";
+
+    MinimalTypedWindow();
+    ~MinimalTypedWindow() override;
+    MinimalTypedWindow(const MinimalTypedWindow&) = delete;
+    MinimalTypedWindow& operator=(const MinimalTypedWindow&) = delete;
+
+    const std::vector<std::chrono::steady_clock::time_point>& stamps() const { return m_stamps; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    SteadyCounter m_live;
+    StampedCounter m_stamped{m_live};
+    KeyStampFilter m_filter{m_live, m_stamped};
+    std::vector<std::chrono::steady_clock::time_point> m_stamps;
+};
+
+} // namespace quillet::bench
