@@ -216,6 +216,19 @@ MeanAndSd equalErrorThresholds(const Evaluation& evaluation, std::size_t detecto
         evaluation, [&](const SubjectResult& subject) { return subject.equalErrors[detector].threshold; });
 }
 
+EqualErrorSecurity equalErrorSecurity(const Evaluation& evaluation) {
+    constexpr std::size_t signatureDetector = 0;
+    const double highest = std::max(securityLevel(sliderPositions, SecurityColumn::UsersMenu),
+                                    securityLevel(sliderPositions, SecurityColumn::SystemApplications));
+    std::vector<double> values;
+    int above = 0;
+    for (const SubjectResult& subject : evaluation.subjects) {
+        values.push_back(subject.equalErrors[signatureDetector].threshold);
+        above += values.back() > highest ? 1 : 0;
+    }
+    return {medianAndQuartiles(values), highest, above};
+}
+
 ErrorRates meanRatesAt(const Evaluation& evaluation, std::size_t detector, double threshold) {
     const MeanAndSd acceptance = overSubjects(evaluation, [&](const SubjectResult& subject) {
         return ratesAt(subject.scores[detector], threshold).falseAcceptance;

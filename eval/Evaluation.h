@@ -91,6 +91,18 @@ private:
 MeanAndSd equalErrorRates(const Evaluation& evaluation, std::size_t detector);
 MeanAndSd equalErrorThresholds(const Evaluation& evaluation, std::size_t detector);
 
+// The security values at which the program's detector has FAR = FRR, over the
+// subjects: a few subjects' values lie far above the slider's range, so median and
+// quartiles, and how many lie above the highest slider position's value, which no
+// administrator can set.
+struct EqualErrorSecurity {
+    MedianAndQuartiles security;
+    double highestSliderSecurity;
+    int subjectsAboveSlider;
+};
+
+EqualErrorSecurity equalErrorSecurity(const Evaluation& evaluation);
+
 // Mean false-acceptance and false-rejection rates over the subjects at one threshold.
 ErrorRates meanRatesAt(const Evaluation& evaluation, std::size_t detector, double threshold);
 

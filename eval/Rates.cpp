@@ -69,6 +69,18 @@ MeanAndSd meanAndSd(std::span<const double> values) {
     return {mean, std::sqrt(squares / static_cast<double>(values.size() - 1))};
 }
 
+MedianAndQuartiles medianAndQuartiles(std::span<const double> values) {
+    std::vector<double> sorted(values.begin(), values.end());
+    std::sort(sorted.begin(), sorted.end());
+    const auto quantile = [&](double probability) {
+        const double position = probability * static_cast<double>(sorted.size() - 1);
+        const auto below = static_cast<std::size_t>(position);
+        const double above = below + 1 < sorted.size() ? sorted[below + 1] : sorted[below];
+        return sorted[below] + (position - static_cast<double>(below)) * (above - sorted[below]);
+    };
+    return {quantile(0.25), quantile(0.5), quantile(0.75)};
+}
+
 double probit(double probability) {
     // The inverse of the normal distribution function by Newton's method on erfc,
     // from a start close enough for the probabilities of a DET plot.

@@ -38,6 +38,16 @@ struct MeanAndSd {
 
 MeanAndSd meanAndSd(std::span<const double> values);
 
+// For figures whose spread is lopsided, where a few values far out would swamp a mean.
+struct MedianAndQuartiles {
+    double lowerQuartile;
+    double median;
+    double upperQuartile;
+};
+
+// Interpolated between the two nearest sorted values (R's and NumPy's default).
+MedianAndQuartiles medianAndQuartiles(std::span<const double> values);
+
 // The standard normal quantile of a probability in (0, 1), for probit axes.
 double probit(double probability);
 

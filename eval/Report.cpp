@@ -105,14 +105,14 @@ std::string reportText(const Dataset& dataset, const Evaluation& evaluation) {
     for (std::size_t detector = 0; detector < evaluation.detectors.size(); ++detector) {
         out << "  " << detector + 1 << "  "
             << padded(detectorLabel(dataset, evaluation.detectors[detector]), 54)
-            << rateWithSd(equalErrorRates(evaluation, detector));
-        if (detector == 0) {
-            const MeanAndSd threshold = equalErrorThresholds(evaluation, detector);
-            out << "  at security value " << fixed(threshold.mean, 2) << " (" << fixed(threshold.sd, 2)
-                << ")";
-        }
-        out << "\n";
+            << rateWithSd(equalErrorRates(evaluation, detector)) << "\n";
     }
+    const EqualErrorSecurity crossing = equalErrorSecurity(evaluation);
+    out << "Quillet's security value at FAR = FRR: median " << fixed(crossing.security.median, 2)
+        << " (quartiles " << fixed(crossing.security.lowerQuartile, 2) << " to "
+        << fixed(crossing.security.upperQuartile, 2) << "); above "
+        << fixed(crossing.highestSliderSecurity, 1) << ", the highest slider position, for "
+        << crossing.subjectsAboveSlider << " of " << subjects << " subjects\n";
 
     out << "\nQuillet at each slider position, mean (SD) over " << subjects << " subjects, in %\n"
         << "  FAR: attempts by someone else who knows the password that get in\n"

@@ -1,4 +1,5 @@
 #include "eval/Evaluation.h"
+#include "eval/Report.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,9 @@ using namespace quillet::eval;
 //      a = 0, EER = 0, at 8.49 = 6 sqrt 2
 //   C: 26.16 (.75, 0), 24.04 (.75, .5), 22.63 (.5, .5) d = 0, 20.51 (.25, .5):
 //      a = 0, EER = .5, at 22.63 = 16 sqrt 2
-//   mean .25, SD .25; scaled Manhattan (30 |x - m|) ranks every test the same: the same EERs.
+//   mean .25, SD .25; the security values sorted A B C: median 8.49, quartiles halfway
+//   between A and B (7.60) and between B and C (15.56); C's lies above 10, the highest
+//   slider position's; scaled Manhattan (30 |x - m|) ranks every test the same: the same EERs.
 //
 // Outlier count: both features are outliers when |x - m| > 0.196, so 0 or 2.
 //   A: genuine 0 0, impostors 0 0 2 0: (.75, 0) at 2, then (0, 1) at 0: a = .75 / 1.75, EER = 3/7
@@ -131,6 +134,44 @@ TEST_F(HandMadeData, EqualErrorRatesAndTheirSecurityValues) {
     for (std::size_t subject = 0; subject < 3; ++subject)
         EXPECT_NEAR(m_evaluation.subjects[subject].equalErrors[distance].threshold, expectedSecurity[subject],
                     1e-9);
+}
+
+// C's crossing, far above the slider's range, would pull a mean to 12.61.
+TEST_F(HandMadeData, SecurityValueAtEqualErrorAsMedianAndQuartilesWithTheSubjectsAboveTheSlider) {
+    const double a = 25 * std::sqrt(2.0) * 0.19;
+    const double b = 6 * std::sqrt(2.0);
+    const double c = 16 * std::sqrt(2.0);
+    const EqualErrorSecurity crossing = equalErrorSecurity(m_evaluation);
+    EXPECT_NEAR(crossing.security.median, b, 1e-9);
+    EXPECT_NEAR(crossing.security.lowerQuartile, (a + b) / 2, 1e-9);
+    EXPECT_NEAR(crossing.security.upperQuartile, (b + c) / 2, 1e-9);
+    EXPECT_EQ(crossing.highestSliderSecurity, 10.0);
+    EXPECT_EQ(crossing.subjectsAboveSlider, 1);
+    EXPECT_NE(
+        reportText(m_dataset, m_evaluation)
+            .find("\nQuillet's security value at FAR = FRR: median 8.49 (quartiles 7.60 to 15.56); above "
+                  "10.0, the highest slider position, for 1 of 3 subjects\n"),
+        std::string::npos)
+        << reportText(m_dataset, m_evaluation);
+}
+
+TEST(MedianAndQuartiles, InterpolateBetweenTheNearestSortedValues) {
+    struct Case {
+        std::vector<double> values;
+        MedianAndQuartiles expected;
+    };
+    const Case cases[] = {
+        {{5}, {5, 5, 5}},
+        {{2, 1}, {1.25, 1.5, 1.75}},
+        {{4, 1, 3, 2}, {1.75, 2.5, 3.25}},
+        {{1, 2, 3, 4, 1e13}, {2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        const MedianAndQuartiles found = medianAndQuartiles(c.values);
+        EXPECT_DOUBLE_EQ(found.lowerQuartile, c.expected.lowerQuartile) << testing::PrintToString(c.values);
+        EXPECT_DOUBLE_EQ(found.median, c.expected.median) << testing::PrintToString(c.values);
+        EXPECT_DOUBLE_EQ(found.upperQuartile, c.expected.upperQuartile) << testing::PrintToString(c.values);
+    }
 }
 
 TEST_F(HandMadeData, FalseAcceptanceAndRejectionAtEverySliderPosition) {
