@@ -41,6 +41,16 @@ int main(int argc, char* argv[]) {
         std::cerr << commandLineUsage << '\n';
         return exitWrongCommandLine;
     }
+    if (commandLine->action != CommandLine::Action::Run) {
+        std::cout << (commandLine->action == CommandLine::Action::ShowHelp ? helpText()
+                                                                           : "quillet-script " QUILLET_VERSION
+                                                                             "\n");
+        if (!closeTranscript()) {
+            std::cerr << "quillet-script: standard output could not be written\n";
+            return exitLineFailed;
+        }
+        return exitRanToEnd;
+    }
 
     std::ifstream scriptFile;
     if (commandLine->script != "-") {

@@ -6,9 +6,12 @@ packages=(
     cmake g++ make
     libgtest-dev
     qt6-base-dev qt6-base-dev-tools
+    # Qt's CMake files look for it (as an optional dependency of Qt GUI) in every folder that finds Qt.
+    libxkbcommon-dev
     qt6-svg-dev qt6-charts-dev libqt6opengl6-dev pkg-config libxcb1-dev libx11-dev libxtst-dev xvfb xauth fonts-dejavu-core
     openbox
-    dpkg-dev file desktop-file-utils appstream
+    # The package and its checks: the manual pages rendered, the .deb checked as Debian would.
+    dpkg-dev file desktop-file-utils appstream groff-base lintian
     # The sanitizer build, the fuzz targets and the static checks.
     clang libclang-rt-14-dev clang-tidy-14
 )

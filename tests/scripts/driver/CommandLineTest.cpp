@@ -27,11 +27,29 @@ TEST(CommandLine, TakesAnOptionalSettingsFileAndScript) {
     }
 }
 
+TEST(CommandLine, HelpComesBeforeTheVersionAndBeforeAnyRun) {
+    using Action = CommandLine::Action;
+    const std::pair<Arguments, Action> cases[] = {
+        {{"run.qs"}, Action::Run},
+        {{"--help"}, Action::ShowHelp},
+        {{"-h"}, Action::ShowHelp},
+        {{"--version"}, Action::ShowVersion},
+        {{"--version", "--help"}, Action::ShowHelp},
+        {{"--help", "--version"}, Action::ShowHelp},
+        {{"--settings", "s.ini", "run.qs", "--version"}, Action::ShowVersion},
+    };
+    for (const auto& [arguments, action] : cases) {
+        const std::optional<CommandLine> commandLine = parseCommandLine(arguments);
+        ASSERT_TRUE(commandLine) << testing::PrintToString(arguments);
+        EXPECT_EQ(commandLine->action, action) << testing::PrintToString(arguments);
+    }
+}
+
 TEST(CommandLine, RefusesAnythingElse) {
     const Arguments cases[] = {
         {"--settings"},   {"run.qs", "--settings"}, {"--settings", "a.ini", "--settings", "b.ini"},
-        {"a.qs", "b.qs"}, {"-", "run.qs"},          {"--help"},
-        {"-s"},
+        {"a.qs", "b.qs"}, {"-", "run.qs"},          {"-s"},
+        {"--help", "-x"}, {"--versions"},
     };
     for (const Arguments& arguments : cases)
         EXPECT_FALSE(parseCommandLine(arguments)) << testing::PrintToString(arguments);
