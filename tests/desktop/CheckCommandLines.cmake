@@ -1,5 +1,7 @@
-# Help, version and a wrong command line of quillet and quillet-script, without a display:
-#   cmake -D QUILLET=quillet -D QUILLET_SCRIPT=quillet-script -D VERSION=1.4 -P CheckCommandLines.cmake
+# Help, version and a wrong command line of quillet and quillet-script, without a display,
+# and the folder that the desktop entry's command starts quillet in:
+#   cmake -D QUILLET=quillet -D QUILLET_SCRIPT=quillet-script -D VERSION=1.4 -D DESKTOP_ENTRY=quillet.desktop
+#         -D WORK_FOLDER=folder -P CheckCommandLines.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(failures "")
@@ -43,6 +45,28 @@ foreach(help --help -h)
 endforeach()
 expect(${QUILLET_SCRIPT} 0 "^quillet-script ${version}\n$" "^$" --version)
 expect(${QUILLET_SCRIPT} 2 "^$" "^usage: quillet-script \\[--settings FILE\\] \\[SCRIPT\\]\n$" --frobnicate)
+
+# The entry's command as a menu runs it, with no shell, from a folder other than the home
+# folder, under the offscreen platform; ended after a few seconds, it leaves its lock file
+# in the folder it ran in.
+file(REMOVE_RECURSE ${WORK_FOLDER})
+file(MAKE_DIRECTORY ${WORK_FOLDER}/home ${WORK_FOLDER}/elsewhere)
+file(STRINGS ${DESKTOP_ENTRY} exec REGEX "^Exec=")
+string(REGEX REPLACE "^Exec=quillet" "" exec "${exec}")
+separate_arguments(arguments UNIX_COMMAND "${exec}")
+execute_process(COMMAND timeout 4 env HOME=${WORK_FOLDER}/home XDG_CONFIG_HOME=${WORK_FOLDER}/home/.config
+        QT_QPA_PLATFORM=offscreen ${QUILLET} ${arguments}
+    WORKING_DIRECTORY ${WORK_FOLDER}/elsewhere RESULT_VARIABLE exitStatus OUTPUT_QUIET ERROR_QUIET)
+file(GLOB_RECURSE locks RELATIVE ${WORK_FOLDER} ${WORK_FOLDER}/*.lock)
+if(NOT locks STREQUAL "home/Quillet/Users.quillet.lock")
+    string(APPEND failures "the desktop entry's \"${exec}\" (exit status ${exitStatus}) ran in ${locks} "
+        "rather than in home/Quillet\n")
+endif()
+execute_process(COMMAND stat -c %a ${WORK_FOLDER}/home/Quillet OUTPUT_VARIABLE mode OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT mode STREQUAL "700")
+    string(APPEND failures "home/Quillet has the mode ${mode}, not 700\n")
+endif()
+file(REMOVE_RECURSE ${WORK_FOLDER})
 
 if(failures)
     message(FATAL_ERROR "${failures}")
