@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
                      quillet::desktopSynopsis().c_str());
         return exitWrongCommandLine;
     }
-    const auto& commandLine = std::get<quillet::DesktopCommandLine>(parsed);
+    const auto& commandLine = *std::get_if<quillet::DesktopCommandLine>(&parsed);
     if (commandLine.action == quillet::DesktopCommandLine::Action::ShowHelp)
         return printed(quillet::desktopUsage());
     if (commandLine.action == quillet::DesktopCommandLine::Action::ShowVersion)
