@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/mount.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace quillet::testing {
@@ -58,8 +59,13 @@ public:
             size += written;
         }
         const off_t freed = off_t{freePages} * 4096;
-        ::ftruncate(handle, size > freed ? size - freed : 0);
+        const bool shortened = ::ftruncate(handle, size > freed ? size - freed : 0) == 0;
+        const int error = errno;
         ::close(handle);
+        // Without the pages freed, the test would not run into the full disk it means.
+        if (!shortened)
+            throw std::system_error(error, std::generic_category(),
+                                    "the filler of " + path + " was not shortened");
     }
 
     std::string path;
