@@ -4,6 +4,8 @@
 #include "desktop/Logo.h"
 #include "platform/FolderLock.h"
 #include "platform/QtSettingsStore.h"
+#include "platform/QtTextFiles.h"
+#include "store/UsersFile.h"
 
 #include <QApplication>
 
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
     quillet::FolderLock lock;
     if (const auto refusal = lock.take())
         return refuseToStart(*refusal);
+    quillet::removeLeftOverSaves(quillet::usersFileName);
 
     quillet::QtSettingsStore settings;
     quillet::DesktopProgram desktop(settings, QCoreApplication::applicationDirPath());

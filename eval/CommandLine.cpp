@@ -97,7 +97,7 @@ std::string usageText() {
            tries + " (default " + std::to_string(triesSetting.defaultValue) + ")\n" +
            "  --sweep          also evaluate every N from " + tries +
            ", and report the EER against N\n"
-           "  --csv FILE       write every figure, per subject and as mean and SD, to FILE\n"
+           "  --csv FILE       write every figure, per subject and as mean and SD, to FILE (- for standard output)\n"
            "  --plot FOLDER    write the plots, PNG and SVG, into FOLDER\n"
            "  --help           show this text\n"
            "\n"

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <unistd.h>
@@ -53,6 +55,20 @@ int fail(const std::string& message, int status) {
     return status;
 }
 
+// "-" and /dev/stdout are standard output, written to as it is: a pipe or a
+// terminal is never replaced by a file.
+bool namesStandardOutput(const std::string& path) {
+    return path == "-" || path == "/dev/stdout";
+}
+
+TextFiles::WriteResult writeToStandardOutput(const std::string& text) {
+    errno = 0;
+    std::cout << text << std::flush;
+    if (!std::cout)
+        return {false, errno != 0 ? std::strerror(errno) : "standard output cannot be written"};
+    return {true, {}};
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -92,7 +108,8 @@ int main(int argc, char* argv[]) {
     if (options.csvFile) {
         const std::string csv =
             csvText(dataset.value(), options.sweep ? sweep : std::vector{evaluation.value()});
-        const TextFiles::WriteResult written = QtTextFiles().replace(*options.csvFile, csv);
+        const TextFiles::WriteResult written =
+            namesStandardOutput(*options.csvFile) ? writeToStandardOutput(csv) : QtTextFiles().replace(*options.csvFile, csv);
         if (!written.ok)
             return fail("--csv " + *options.csvFile + ": cannot be written: " + written.error,
                         exitDataFailed);

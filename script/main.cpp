@@ -4,6 +4,7 @@
 #include "script/CommandLine.h"
 #include "script/ScriptRun.h"
 #include "script/Transcript.h"
+#include "store/UsersFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -74,6 +75,7 @@ int main(int argc, char* argv[]) {
         std::cerr << "quillet-script: " << *refusal << '\n';
         return exitFolderInUse;
     }
+    removeLeftOverSaves(usersFileName);
 
     const std::unique_ptr<QtSettingsStore> settings = settingsStore(*commandLine);
     QtTextFiles files;

@@ -4,6 +4,9 @@
 #include "store/CellCipher.h"
 #include "store/Windows1252.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace quillet::usersfile {
 
 namespace {
@@ -15,25 +18,6 @@ std::string storedText(const Cell& cell) {
     if (cell.isDouble() && text == "999")
         return "999.0";
     return text;
-}
-
-std::optional<std::vector<std::string>> quotedLines(const std::string& content) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (start < content.size()) {
-        std::size_t end = content.find('\n', start);
-        std::string line = content.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        start = end == std::string::npos ? content.size() : end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.size() < 2 || line.front() != '"' || line.back() != '"')
-            return std::nullopt;
-        std::string field = line.substr(1, line.size() - 2);
-        if (field.find('"') != std::string::npos)
-            return std::nullopt;
-        fields.push_back(std::move(field));
-    }
-    return fields;
 }
 
 } // namespace
@@ -55,20 +39,32 @@ std::string write(const UserTable& table, int count) {
 }
 
 std::optional<std::vector<std::vector<std::string>>> read(const std::string& content) {
-    const std::optional<std::vector<std::string>> fields = quotedLines(content);
-    if (!fields)
-        return std::nullopt;
+    // Line by line into the rows, so that no more than the rows are ever held.
     std::vector<std::vector<std::string>> rows;
-    std::size_t next = 0;
-    while (next < fields->size()) {
-        if (rows.size() == UserTable::rows)
+    bool rowOpen = false;
+    std::size_t start = 0;
+    while (start < content.size()) {
+        const std::size_t end = std::min(content.find('\n', start), content.size());
+        std::string_view line(content.data() + start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.empty() && start >= content.size())
+            break;
+        if (line.size() < 2 || line.front() != '"' || line.back() != '"')
             return std::nullopt;
-        std::vector<std::string>& row = rows.emplace_back();
-        while (next < fields->size() && row.size() < UserTable::cells) {
-            row.push_back(fromWindows1252(decipherBytes((*fields)[next++])));
-            if (row.back() == "999")
-                break;
+        const std::string_view field = line.substr(1, line.size() - 2);
+        if (field.find('"') != std::string_view::npos || field.size() > longestCell)
+            return std::nullopt;
+        if (!rowOpen) {
+            if (rows.size() == UserTable::rows)
+                return std::nullopt;
+            rows.emplace_back();
+            rowOpen = true;
         }
+        std::vector<std::string>& row = rows.back();
+        row.push_back(fromWindows1252(decipherBytes(std::string(field))));
+        rowOpen = row.back() != "999" && row.size() < UserTable::cells;
     }
     return rows;
 }

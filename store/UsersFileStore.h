@@ -32,14 +32,21 @@ public:
         std::string backupName;
     };
 
+    // Kept copies are never removed by the program, so they are bounded: when
+    // this many are kept already, a save that would need another is refused.
+    static constexpr int mostKeptCopies = 10;
+
     explicit UsersFileStore(TextFiles& files) : m_files(files) {}
 
     [[nodiscard]] LoadResult load();
     // Writes user rows 1..userCount. A users file that this run did not load
     // (it declined to, or the file could not be read or was none) is first kept
-    // as "Users.quillet.bak" (or .bak2, .bak3, ...); when it cannot be kept,
-    // nothing is saved.
+    // as "Users.quillet.bak" (or .bak2, .bak3, ... .bak10), whatever it holds and
+    // however large; when it cannot be kept, nothing is saved.
     [[nodiscard]] SaveResult save(const UserTable& table, int userCount);
+
+    // "Users.quillet.bak" for 1, "Users.quillet.bak2" for 2, ...
+    static std::string keptCopyName(int number);
 
 private:
     TextFiles& m_files;

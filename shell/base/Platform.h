@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,7 +61,9 @@ public:
 class TextFiles {
 public:
     struct ReadResult {
-        enum class Status { Ok, Missing, Failed };
+        // NotAFile: a folder, device, pipe or socket, never opened in a way that
+        // could wait; TooLarge: more than the reader asked for at most.
+        enum class Status { Ok, Missing, Failed, NotAFile, TooLarge };
         Status status = Status::Missing;
         std::string content;
         std::string error;
@@ -69,10 +72,19 @@ public:
         bool ok = false;
         std::string error;
     };
+    struct KeepResult {
+        enum class Status { Kept, Missing, Failed };
+        Status status = Status::Missing;
+        std::string error;
+    };
 
     virtual ~TextFiles() = default;
-    virtual ReadResult read(const std::string& fileName) = 0;
+    // Reads a regular file of at most maxBytes bytes.
+    virtual ReadResult read(const std::string& fileName, std::size_t maxBytes) = 0;
     virtual WriteResult replace(const std::string& fileName, const std::string& content) = 0;
+    // Keeps the file as it is now under copyName, a name not yet taken, readable
+    // by no one who cannot read the file itself; whatever its size.
+    virtual KeepResult keep(const std::string& fileName, const std::string& copyName) = 0;
     virtual bool exists(const std::string& fileName) = 0;
 };
 

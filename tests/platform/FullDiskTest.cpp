@@ -25,7 +25,7 @@ TEST(UsersFileOnAFullDisk, AReplacementThatDoesNotFitLeavesThePreviousFileWhole)
     const TextFiles::WriteResult result = files.replace(usersFile, after);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, "No space left on device");
-    const TextFiles::ReadResult read = files.read(usersFile);
+    const TextFiles::ReadResult read = files.read(usersFile, 1 << 20);
     ASSERT_EQ(read.status, TextFiles::ReadResult::Status::Ok);
     EXPECT_TRUE(read.content == before) << "the users file now holds " << read.content.size() << " bytes";
     EXPECT_EQ(QDir(QString::fromStdString(disk.path)).entryList(QDir::Files | QDir::Hidden),
@@ -34,7 +34,7 @@ TEST(UsersFileOnAFullDisk, AReplacementThatDoesNotFitLeavesThePreviousFileWhole)
     // With room again the same replacement goes through.
     ASSERT_EQ(::unlink((disk.path + "/filler").c_str()), 0);
     ASSERT_TRUE(files.replace(usersFile, after).ok);
-    EXPECT_TRUE(files.read(usersFile).content == after);
+    EXPECT_TRUE(files.read(usersFile, 1 << 20).content == after);
 }
 
 TEST(UsersFileOnAFullDisk, AFolderThatCannotBeWrittenLeavesTheFileAndSaysWhy) {

@@ -86,7 +86,7 @@ TEST_F(SettingsFile, ASaveThatCannotBeDoneSaysWhereAndWhyAndKeepsTheOldTexts) {
     ASSERT_TRUE(plainFile.open(QIODevice::WriteOnly));
     plainFile.close();
     const std::pair<std::string, std::string> cases[] = {
-        {path("a-folder"), "Is a directory"},
+        {path("a-folder"), "it is a folder, not a regular file"},
         {path("a-file") + "/settings.ini", "could not be created"},
     };
     for (const auto& [file, reason] : cases) {

@@ -11,10 +11,14 @@
 #   NAME.lock         seeds the folder's lock file Users.quillet.lock, as another copy holds it
 #   NAME.folders      names, one a line, of folders made in the work folder first
 #                     (such as Users.quillet or settings.ini, to stand in a file's place)
+#   NAME.setup.sh     run with sh in the work folder after the seeds, before the first
+#                     run (to make links, pipes, devices, large or read-only files)
 #   NAME.next.qs      a second run in the same folder, after the first, with its own
 #                     NAME.next.out, NAME.next.exit and NAME.next.err
 #   NAME.after.ini    the settings file after the last run, byte for byte
 #   NAME.after.users  the users file after the last run, byte for byte
+#   NAME.after.sh     run with sh in the work folder after the last run: it fails the
+#                     case with its output when it exits with a status other than 0
 # An empty NAME.after.* file stands for a file that is empty or was never written.
 #
 # With UPDATE=1 in the environment (`UPDATE=1 ctest -L script`), every expected file
@@ -46,6 +50,13 @@ if(EXISTS ${CASE}.folders)
     foreach(folder IN LISTS folders)
         file(MAKE_DIRECTORY ${workFolder}/${folder})
     endforeach()
+endif()
+if(EXISTS ${CASE}.setup.sh)
+    execute_process(COMMAND sh ${CASE}.setup.sh WORKING_DIRECTORY ${workFolder}
+        RESULT_VARIABLE setupStatus OUTPUT_VARIABLE setupOutput ERROR_VARIABLE setupOutput)
+    if(setupStatus)
+        message(FATAL_ERROR "${CASE}.setup.sh failed (${setupStatus}):\n${setupOutput}")
+    endif()
 endif()
 
 # Compares a file the run left with the expected one; a missing file counts as empty.
@@ -128,6 +139,13 @@ if(EXISTS ${CASE}.after.ini)
 endif()
 if(EXISTS ${CASE}.after.users)
     compareFile(${CASE}.after.users ${usersFile} "the users file")
+endif()
+if(EXISTS ${CASE}.after.sh)
+    execute_process(COMMAND sh ${CASE}.after.sh WORKING_DIRECTORY ${workFolder}
+        RESULT_VARIABLE checkStatus OUTPUT_VARIABLE checkOutput ERROR_VARIABLE checkOutput)
+    if(checkStatus)
+        string(APPEND failures "${CASE}.after.sh (${checkStatus}):\n${checkOutput}")
+    endif()
 endif()
 
 if(failures)

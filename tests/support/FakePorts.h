@@ -72,16 +72,22 @@ public:
     int saves = 0;
 };
 
-// Files in memory; a file named in failingWrites cannot be replaced, as on a full
-// disk, and one named in unreadable exists but cannot be read, as without permission.
+// Files in memory; a file named in failingWrites cannot be replaced nor kept
+// under that name, as on a full disk; one named in unreadable exists but cannot
+// be read, as without permission; one named in notFiles is a folder, device or
+// pipe, as the text there says ("a pipe").
 class MemoryFiles : public TextFiles {
 public:
-    ReadResult read(const std::string& fileName) override {
+    ReadResult read(const std::string& fileName, std::size_t maxBytes) override {
         if (unreadable.count(fileName) != 0)
             return {ReadResult::Status::Failed, {}, "Permission denied"};
+        if (const auto kind = notFiles.find(fileName); kind != notFiles.end())
+            return {ReadResult::Status::NotAFile, {}, "it is " + kind->second + ", not a regular file"};
         const auto found = files.find(fileName);
         if (found == files.end())
             return {ReadResult::Status::Missing, {}, "the file does not exist"};
+        if (found->second.size() > maxBytes)
+            return {ReadResult::Status::TooLarge, {}, "it is larger than " + std::to_string(maxBytes) + " bytes"};
         return {ReadResult::Status::Ok, found->second, {}};
     }
     WriteResult replace(const std::string& fileName, const std::string& content) override {
@@ -90,9 +96,25 @@ public:
         files[fileName] = content;
         return {true, {}};
     }
-    bool exists(const std::string& fileName) override { return files.count(fileName) != 0; }
+    KeepResult keep(const std::string& fileName, const std::string& copyName) override {
+        if (unreadable.count(fileName) != 0)
+            return {KeepResult::Status::Failed, "Permission denied"};
+        if (const auto kind = notFiles.find(fileName); kind != notFiles.end())
+            return {KeepResult::Status::Failed, "it is " + kind->second + ", not a regular file"};
+        const auto found = files.find(fileName);
+        if (found == files.end())
+            return {KeepResult::Status::Missing, {}};
+        if (failingWrites.count(copyName) != 0 || exists(copyName))
+            return {KeepResult::Status::Failed, "No space left on device"};
+        files[copyName] = found->second;
+        return {KeepResult::Status::Kept, {}};
+    }
+    bool exists(const std::string& fileName) override {
+        return files.count(fileName) != 0 || notFiles.count(fileName) != 0;
+    }
 
     std::map<std::string, std::string> files;
+    std::map<std::string, std::string> notFiles;
     std::set<std::string> failingWrites;
     std::set<std::string> unreadable;
 };

@@ -46,6 +46,7 @@ TEST_P(UsersFileStoreSave, NeverReplacesAFileItCouldNotKeep) {
     MemoryFiles files;
     const std::string earlier = c.earlier == nullptr                ? ""
                                 : std::string(c.earlier) == "users" ? earlierUsersFile()
+                                : std::string(c.earlier) == "large" ? std::string(largestUsersFile + 1, '"')
                                                                     : c.earlier;
     if (c.earlier != nullptr)
         files.files[usersFileName] = earlier;
@@ -90,8 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"FileNotLoadedIsKept", "users", false, false, false, false, true, Kept::NotLoaded, ""},
         SaveCase{"FileNotAUsersFileIsKept", "not a users file\r\n", true, false, false, false, true,
                  Kept::Unreadable, ""},
+        SaveCase{"FileLargerThanAUsersFileIsKeptWhole", "large", true, false, false, false, true,
+                 Kept::Unreadable, ""},
         SaveCase{"FileUnreadableAtStartAndAtSaveIsNotReplaced", "users", true, true, false, false, false,
-                 Kept::Nothing, "could not be read to be kept: Permission denied"},
+                 Kept::Nothing, "could not be kept as \"Users.quillet.bak\": Permission denied"},
         SaveCase{"FileUnreadableAndNotLoadedIsNotReplaced", "users", false, true, false, false, false,
                  Kept::Nothing, "Permission denied"},
         SaveCase{"BackupThatFailsStopsTheSave", "users", false, false, true, false, false, Kept::Nothing,
@@ -114,10 +117,58 @@ TEST(UsersFileStoreLoad, SaysWhatItFound) {
     files.files[usersFileName] = "plain text\r\n";
     EXPECT_EQ(store.load().status, UsersFileStore::LoadResult::Status::NotAUsersFile);
 
+    files.files[usersFileName] = std::string(largestUsersFile + 1, '"');
+    const UsersFileStore::LoadResult large = store.load();
+    EXPECT_EQ(large.status, UsersFileStore::LoadResult::Status::NotAUsersFile);
+    EXPECT_EQ(large.reason, "it is larger than " + std::to_string(largestUsersFile) + " bytes");
+
+    files.notFiles[usersFileName] = "a pipe";
+    const UsersFileStore::LoadResult pipe = store.load();
+    EXPECT_EQ(pipe.status, UsersFileStore::LoadResult::Status::NotAUsersFile);
+    EXPECT_EQ(pipe.reason, "it is a pipe, not a regular file");
+    files.notFiles.clear();
+
     files.unreadable.insert(usersFileName);
     const UsersFileStore::LoadResult unreadable = store.load();
     EXPECT_EQ(unreadable.status, UsersFileStore::LoadResult::Status::Unreadable);
     EXPECT_EQ(unreadable.reason, "Permission denied");
+}
+
+// A pipe, device or folder in the users file's place cannot be kept, so it is
+// never replaced.
+TEST(UsersFileStoreSaveOverWhatIsNoFile, IsRefusedAndSaysWhy) {
+    MemoryFiles files;
+    files.notFiles[usersFileName] = "a device";
+    UsersFileStore store(files);
+    static_cast<void>(store.load());
+    const UsersFileStore::SaveResult result = store.save(UserTable{}, 0);
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(result.reason,
+              "its earlier contents could not be kept as \"Users.quillet.bak\": it is a device, not a regular file");
+    EXPECT_TRUE(files.files.empty());
+}
+
+// Kept copies are never removed, so there are at most ten: with all ten names
+// taken, a save that would keep another is refused; with one free, it is used.
+TEST(UsersFileStoreKeptCopies, AreAtMostTenAndNoneIsRemoved) {
+    MemoryFiles files;
+    files.files[usersFileName] = "not read";
+    for (int number = 1; number <= UsersFileStore::mostKeptCopies; ++number)
+        files.files[UsersFileStore::keptCopyName(number)] = "kept " + std::to_string(number);
+    const auto before = files.files;
+    UsersFileStore refused(files);
+    const UsersFileStore::SaveResult full = refused.save(UserTable{}, 0);
+    EXPECT_FALSE(full.saved);
+    EXPECT_EQ(full.reason, "10 earlier users files are kept already, as \"Users.quillet.bak\" to "
+                           "\"Users.quillet.bak10\"; move some of them elsewhere, and the users can be saved");
+    EXPECT_EQ(files.files, before);
+
+    files.files.erase("Users.quillet.bak7");
+    UsersFileStore saved(files);
+    const UsersFileStore::SaveResult result = saved.save(UserTable{}, 0);
+    EXPECT_TRUE(result.saved) << result.reason;
+    EXPECT_EQ(result.backupName, "Users.quillet.bak7");
+    EXPECT_EQ(files.files["Users.quillet.bak7"], "not read");
 }
 
 } // namespace

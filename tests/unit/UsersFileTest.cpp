@@ -95,9 +95,29 @@ TEST(UsersFile, ReadsWhatIsThereAndRefusesWhatIsNotAUsersFile) {
     for (int row = 0; row < 31; ++row)
         thirtyOneRows += line("Ann") + line("999");
     const std::string notUsersFiles[] = {
-        "plain text\r\n", line("Ann") + "\r\n", "\"a\",\"b\"\r\n", "\"unterminated\r\n",
-        "\"\r\n",         thirtyOneRows,
+        "plain text\r\n", line("Ann") + "\r\n" + line("999"), line("Ann") + "\r\n\r\n", "\"a\",\"b\"\r\n",
+        "\"unterminated\r\n", "\"\r\n", thirtyOneRows, line(std::string(longestCell + 1, 'a')),
     };
     for (const std::string& content : notUsersFiles)
         EXPECT_EQ(usersfile::read(content), std::nullopt) << content;
+}
+
+// A users file ends with its last line, which may lack its CR LF or be followed
+// by one empty line; its cells are no longer than a save writes, so that the
+// largest users file is 30 rows of 200 cells of that length.
+TEST(UsersFile, OneEmptyLineAtTheEndIsReadAndTheLargestFileHasItsSize) {
+    EXPECT_EQ(usersfile::read(line("Ann") + line("999") + "\r\n"),
+              (std::vector<std::vector<std::string>>{{"Ann", "999"}}));
+    EXPECT_EQ(usersfile::read(line("Ann") + "\n"), (std::vector<std::vector<std::string>>{{"Ann"}}));
+
+    const std::string longest(longestCell, 'z');
+    std::string largest;
+    for (int cell = 0; cell < UserTable::rows * UserTable::cells; ++cell)
+        largest += line(longest);
+    largest += "\r\n";
+    EXPECT_EQ(largest.size(), largestUsersFile);
+    const auto rows = usersfile::read(largest);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->size(), static_cast<std::size_t>(UserTable::rows));
+    EXPECT_EQ(rows->back().back(), longest);
 }

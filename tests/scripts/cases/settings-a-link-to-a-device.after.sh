@@ -1,0 +1,1 @@
+test -L settings.ini && test "$(readlink settings.ini)" = /dev/null && test -c /dev/null

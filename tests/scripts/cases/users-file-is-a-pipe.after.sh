@@ -1,0 +1,1 @@
+test -p Users.quillet && ! test -e Users.quillet.bak

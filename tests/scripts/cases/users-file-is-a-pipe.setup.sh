@@ -1,0 +1,1 @@
+mkfifo Users.quillet

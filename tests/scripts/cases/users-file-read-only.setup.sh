@@ -1,0 +1,1 @@
+chmod 444 Users.quillet
