@@ -108,8 +108,9 @@ int main(int argc, char* argv[]) {
     if (options.csvFile) {
         const std::string csv =
             csvText(dataset.value(), options.sweep ? sweep : std::vector{evaluation.value()});
-        const TextFiles::WriteResult written =
-            namesStandardOutput(*options.csvFile) ? writeToStandardOutput(csv) : QtTextFiles().replace(*options.csvFile, csv);
+        const TextFiles::WriteResult written = namesStandardOutput(*options.csvFile)
+                                                   ? writeToStandardOutput(csv)
+                                                   : QtTextFiles().replace(*options.csvFile, csv);
         if (!written.ok)
             return fail("--csv " + *options.csvFile + ": cannot be written: " + written.error,
                         exitDataFailed);

@@ -162,7 +162,8 @@ TextFiles::KeepResult QtTextFiles::keep(const std::string& fileName, const std::
         return {KeepResult::Status::Failed, notAFile(kind)};
     // The same file under a second name has its very permissions; the link is made
     // to the file at the end of any links, which the save then replaces.
-    int error = ::linkat(AT_FDCWD, fileName.c_str(), AT_FDCWD, copyName.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+    int error =
+        ::linkat(AT_FDCWD, fileName.c_str(), AT_FDCWD, copyName.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
     if (error == EEXIST)
         return {KeepResult::Status::Failed, std::strerror(error)};
     if (error != 0)

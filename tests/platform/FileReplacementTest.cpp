@@ -102,12 +102,19 @@ TEST(ReplacementOfWhatIsNoFile, IsRefusedWithTheReasonAndLeavesThePathAlone) {
          false,
          "it is a link to \"/dev/null\", which leads to a device, not to a regular file"},
         {"a link to standard output, a pipe",
-         {{"out", link("/proc/self/fd/1")}, {"/proc/self/fd/1", link("pipe:[1]")}, {"pipe:[1]", other(Kind::Pipe)}},
+         {{"out", link("/proc/self/fd/1")},
+          {"/proc/self/fd/1", link("pipe:[1]")},
+          {"pipe:[1]", other(Kind::Pipe)}},
          false,
          "it is a link to \"/proc/self/fd/1\", which leads to a pipe, not to a regular file"},
-        {"a link that leads nowhere", {{"out", link("gone")}}, false,
+        {"a link that leads nowhere",
+         {{"out", link("gone")}},
+         false,
          "it is a link to \"gone\", which leads to no file"},
-        {"a link another user made", {{"out", link("users")}}, false, "it is a link to \"users\" that another user made"},
+        {"a link another user made",
+         {{"out", link("users")}},
+         false,
+         "it is a link to \"users\" that another user made"},
         {"a read-only file", {}, true, "it is read-only"},
     };
     for (const Case& c : cases) {
@@ -147,8 +154,8 @@ TEST(ReplacementThroughALink, ReplacesTheFileAtItsEndInItsOwnFolder) {
     EXPECT_EQ(calls.files, (std::map<std::string, std::string>{{"data/Users.quillet", after}}));
     EXPECT_EQ(calls.others.at("Users.quillet").linkTarget, "data/Users.quillet");
     const std::vector<std::string> expected{"status Users.quillet", "status data/Users.quillet",
-                                            "create data/Users.quillet.saving-*", "rename to data/Users.quillet",
-                                            "sync folder data"};
+                                            "create data/Users.quillet.saving-*",
+                                            "rename to data/Users.quillet", "sync folder data"};
     EXPECT_EQ(calls.calls, expected);
 }
 
@@ -162,8 +169,9 @@ TEST_F(Replacement, TheFolderIsSyncedAfterTheRename) {
 
 TEST(LeftOverSave, IsOnlyTheNameAReplacementGivesItsNewFile) {
     EXPECT_TRUE(isLeftOverSave("Users.quillet.saving-0a1b2c3d", "Users.quillet"));
-    for (const char* name : {"Users.quillet", "Users.quillet.saving-0a1b2c3", "Users.quillet.saving-0a1b2c3de",
-                             "Users.quillet.saving-0A1B2C3D", "Users.quillet.bak.saving-0a1b2c3d",
-                             "settings.ini.saving-0a1b2c3d", "Users.quillet.saving-../x/y/"})
+    for (const char* name :
+         {"Users.quillet", "Users.quillet.saving-0a1b2c3", "Users.quillet.saving-0a1b2c3de",
+          "Users.quillet.saving-0A1B2C3D", "Users.quillet.bak.saving-0a1b2c3d",
+          "settings.ini.saving-0a1b2c3d", "Users.quillet.saving-../x/y/"})
         EXPECT_FALSE(isLeftOverSave(name, "Users.quillet")) << name;
 }

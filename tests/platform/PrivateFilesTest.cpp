@@ -42,8 +42,9 @@ unsigned modeOf(const fs::path& path) {
 
 // Whether the unprivileged account can open the file for reading.
 bool anotherUserCanRead(const fs::path& path) {
-    const std::string command = "setpriv --reuid=65534 --regid=65534 --clear-groups -- sh -c 'exec 3< \"$0\"' '" +
-                                path.string() + "' 2>/dev/null";
+    const std::string command =
+        "setpriv --reuid=65534 --regid=65534 --clear-groups -- sh -c 'exec 3< \"$0\"' '" + path.string() +
+        "' 2>/dev/null";
     return std::system(command.c_str()) == 0;
 }
 
@@ -53,9 +54,9 @@ class FilesOfTheFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         m_previousUmask = ::umask(0);
-        folder = fs::temp_directory_path() /
-                 ("quillet-private-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            fs::temp_directory_path() / ("quillet-private-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         fs::permissions(folder, fs::perms::all);
@@ -130,8 +131,9 @@ TEST_F(FilesOfTheFolder, AnExistingUsersFileKeepsItsOwnPermissions) {
     std::string whyNot;
     if (!asRootWithSetpriv(whyNot))
         GTEST_SKIP() << whyNot;
-    for (const fs::perms permissions : {fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
-                                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read}) {
+    for (const fs::perms permissions :
+         {fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+          fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read}) {
         writeFile("Users.quillet", "old", permissions);
         WatchedCalls calls;
         ASSERT_TRUE(replaceFile(calls, "Users.quillet", users).ok);
@@ -161,7 +163,8 @@ TEST_F(FilesOfTheFolder, AKeptCopyIsNoWiderThanTheFileItKeeps) {
         EXPECT_EQ(fileText(copy), users) << kept;
         EXPECT_EQ(modeOf(copy), 0600u) << kept;
         EXPECT_FALSE(anotherUserCanRead(folder / copy)) << kept;
-        EXPECT_EQ(files.keep(kept, copy).status, TextFiles::KeepResult::Status::Failed) << "a name that is taken";
+        EXPECT_EQ(files.keep(kept, copy).status, TextFiles::KeepResult::Status::Failed)
+            << "a name that is taken";
     }
     fs::remove_all(elsewhere);
 }

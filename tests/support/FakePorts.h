@@ -87,7 +87,8 @@ public:
         if (found == files.end())
             return {ReadResult::Status::Missing, {}, "the file does not exist"};
         if (found->second.size() > maxBytes)
-            return {ReadResult::Status::TooLarge, {}, "it is larger than " + std::to_string(maxBytes) + " bytes"};
+            return {
+                ReadResult::Status::TooLarge, {}, "it is larger than " + std::to_string(maxBytes) + " bytes"};
         return {ReadResult::Status::Ok, found->second, {}};
     }
     WriteResult replace(const std::string& fileName, const std::string& content) override {

@@ -143,8 +143,8 @@ TEST(UsersFileStoreSaveOverWhatIsNoFile, IsRefusedAndSaysWhy) {
     static_cast<void>(store.load());
     const UsersFileStore::SaveResult result = store.save(UserTable{}, 0);
     EXPECT_FALSE(result.saved);
-    EXPECT_EQ(result.reason,
-              "its earlier contents could not be kept as \"Users.quillet.bak\": it is a device, not a regular file");
+    EXPECT_EQ(result.reason, "its earlier contents could not be kept as \"Users.quillet.bak\": it is a "
+                             "device, not a regular file");
     EXPECT_TRUE(files.files.empty());
 }
 
@@ -159,8 +159,9 @@ TEST(UsersFileStoreKeptCopies, AreAtMostTenAndNoneIsRemoved) {
     UsersFileStore refused(files);
     const UsersFileStore::SaveResult full = refused.save(UserTable{}, 0);
     EXPECT_FALSE(full.saved);
-    EXPECT_EQ(full.reason, "10 earlier users files are kept already, as \"Users.quillet.bak\" to "
-                           "\"Users.quillet.bak10\"; move some of them elsewhere, and the users can be saved");
+    EXPECT_EQ(full.reason,
+              "10 earlier users files are kept already, as \"Users.quillet.bak\" to "
+              "\"Users.quillet.bak10\"; move some of them elsewhere, and the users can be saved");
     EXPECT_EQ(files.files, before);
 
     files.files.erase("Users.quillet.bak7");

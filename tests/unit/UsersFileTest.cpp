@@ -95,8 +95,14 @@ TEST(UsersFile, ReadsWhatIsThereAndRefusesWhatIsNotAUsersFile) {
     for (int row = 0; row < 31; ++row)
         thirtyOneRows += line("Ann") + line("999");
     const std::string notUsersFiles[] = {
-        "plain text\r\n", line("Ann") + "\r\n" + line("999"), line("Ann") + "\r\n\r\n", "\"a\",\"b\"\r\n",
-        "\"unterminated\r\n", "\"\r\n", thirtyOneRows, line(std::string(longestCell + 1, 'a')),
+        "plain text\r\n",
+        line("Ann") + "\r\n" + line("999"),
+        line("Ann") + "\r\n\r\n",
+        "\"a\",\"b\"\r\n",
+        "\"unterminated\r\n",
+        "\"\r\n",
+        thirtyOneRows,
+        line(std::string(longestCell + 1, 'a')),
     };
     for (const std::string& content : notUsersFiles)
         EXPECT_EQ(usersfile::read(content), std::nullopt) << content;
