@@ -1,7 +1,8 @@
 // quillet-script killed at every point of a save (a kill shim, KillShim.cpp,
 // loaded with LD_PRELOAD), and run on a real disk that is full: the users file
 // is always whole, old or new; the settings are all old or all new; a file left
-// half-way by a killed save is never read; the next start is not held up.
+// half-way by a killed save is never read, and the next start removes it; the
+// next start is not held up.
 #include "support/TinyDisk.h"
 
 #include <gtest/gtest.h>
@@ -217,10 +218,14 @@ TEST_F(KilledSave, TheUsersFileIsAlwaysWholeOldOrNew) {
             << "killed at call " << killAt << ": " << left.size() << " bytes";
         (left == before ? oldSeen : newSeen)++;
 
-        // The next start reads the real file only, and a save after it works.
+        // The next start reads the real file only and removes what the killed save
+        // left, and a save after it works.
         const ScriptRun next = runScript(folder, nextStart);
         slowestNextStart = std::max(slowestNextStart, next.seconds);
         EXPECT_EQ(next.exitStatus, 0);
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.path().filename().string().rfind("Users.quillet.saving-", 0), std::string::npos)
+                << "killed at call " << killAt << ", left after the next start: " << entry.path();
         EXPECT_NE(next.transcript.find(left == before ? "k=4" : "k=5"), std::string::npos) << killAt;
         if (left == before) {
             EXPECT_EQ(runScript(folder, registerAndSave).exitStatus, 0);
