@@ -103,7 +103,11 @@ Resolved resolve(FileSystemCalls& calls, const std::string& path) {
         resolved.path = linkEnd(resolved.path, status.linkTarget);
     }
     const PathStatus& status = resolved.status;
-    if (status.kind == PathStatus::Kind::Regular && !status.writable)
+    // A link of the system's own (/proc/self/fd/N) can name a file by a name
+    // that is no path: it is never taken for a new file to make.
+    if (status.kind == PathStatus::Kind::Missing && resolved.path != path)
+        resolved.refusal = "it is a link to \"" + resolved.path + "\", which leads to no file";
+    else if (status.kind == PathStatus::Kind::Regular && !status.writable)
         resolved.refusal = "it is read-only";
     else if (status.kind != PathStatus::Kind::Regular && status.kind != PathStatus::Kind::Missing)
         resolved.refusal = std::string("it is ") + kindName(status.kind) + ", not a regular file";

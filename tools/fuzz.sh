@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for long: tools/fuzz.sh TARGET [SECONDS]
-#   TARGET is fuzz-users-file, fuzz-script or fuzz-settings; SECONDS defaults to 600.
+#   TARGET is fuzz-users-file, fuzz-log-in, fuzz-script or fuzz-settings; SECONDS defaults to 600.
 # Builds the instrumented build in build-sanitize (clang), then fuzzes with the
 # scenario files as seeds and a corpus kept in build-sanitize/fuzz/corpus/TARGET.
 # An input that breaks a property is written to build-sanitize/fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-target=${1:?usage: tools/fuzz.sh fuzz-users-file|fuzz-script|fuzz-settings [SECONDS]}
+target=${1:?usage: tools/fuzz.sh fuzz-users-file|fuzz-log-in|fuzz-script|fuzz-settings [SECONDS]}
 seconds=${2:-600}
 
 tools/install-dependencies.sh

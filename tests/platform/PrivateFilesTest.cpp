@@ -192,21 +192,27 @@ TEST_F(FilesOfTheFolder, OnlyARegularFileOfBoundedSizeIsRead) {
 
 // Outputs never replace a device, a pipe or a link to one: not a device node
 // of the folder (made as root), not a link to /dev/null, not a link to a pipe
-// as /proc/self/fd/1 often is.
+// as /proc/self/fd/1 often is; and a link to an open file that was removed
+// makes no file of the name the system gives it.
 TEST_F(FilesOfTheFolder, DevicesPipesAndLinksToThemAreNeverReplaced) {
     int pipeEnds[2];
     ASSERT_EQ(::pipe(pipeEnds), 0);
     fs::create_symlink("/dev/null", "null-link");
     fs::create_symlink("/proc/self/fd/" + std::to_string(pipeEnds[1]), "output-link");
     const bool deviceMade = ::mknod("null-device", S_IFCHR | 0666, makedev(1, 3)) == 0;
+    // The system names an open file that was removed "NAME (deleted)", a name no file has.
+    const int removed = ::open("removed", O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(removed, 0);
+    ::unlink("removed");
+    fs::create_symlink("/proc/self/fd/" + std::to_string(removed), "removed-link");
 
     QtTextFiles files;
-    for (const char* path : {"null-link", "output-link", "null-device"}) {
+    for (const char* path : {"null-link", "output-link", "null-device", "removed-link"}) {
         if (std::string(path) == "null-device" && !deviceMade)
             continue;
         const TextFiles::WriteResult result = files.replace(path, "data");
         EXPECT_FALSE(result.ok) << path;
-        EXPECT_NE(result.error.find("not"), std::string::npos) << path << ": " << result.error;
+        EXPECT_EQ(result.error.rfind("it is a", 0), 0u) << path << ": " << result.error;
     }
     EXPECT_TRUE(fs::is_symlink("null-link"));
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
@@ -216,8 +222,11 @@ TEST_F(FilesOfTheFolder, DevicesPipesAndLinksToThemAreNeverReplaced) {
     }
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
+    ::close(removed);
     for (const auto& entry : fs::directory_iterator("."))
-        EXPECT_EQ(entry.path().filename().string().find(".saving-"), std::string::npos) << entry.path();
+        EXPECT_TRUE(entry.path().filename().string().find("-link") != std::string::npos ||
+                    entry.path().filename() == "null-device")
+            << "made by a replacement: " << entry.path();
 }
 
 // A users file that is a link is written through: the file at its end is
