@@ -50,20 +50,6 @@ std::string linkEnd(const std::string& linkPath, const std::string& linkTarget) 
     return slash == std::string::npos ? linkTarget : linkPath.substr(0, slash + 1) + linkTarget;
 }
 
-PathStatus::Kind kindOf(mode_t mode) {
-    if (S_ISREG(mode))
-        return PathStatus::Kind::Regular;
-    if (S_ISDIR(mode))
-        return PathStatus::Kind::Folder;
-    if (S_ISFIFO(mode))
-        return PathStatus::Kind::Pipe;
-    if (S_ISSOCK(mode))
-        return PathStatus::Kind::Socket;
-    if (S_ISLNK(mode))
-        return PathStatus::Kind::Link;
-    return PathStatus::Kind::Device;
-}
-
 struct Resolved {
     std::string path;
     PathStatus status;
@@ -136,6 +122,20 @@ const char* kindName(PathStatus::Kind kind) {
     return "unknown";
 }
 
+PathStatus::Kind kindOfMode(unsigned mode) {
+    if (S_ISREG(mode))
+        return PathStatus::Kind::Regular;
+    if (S_ISDIR(mode))
+        return PathStatus::Kind::Folder;
+    if (S_ISFIFO(mode))
+        return PathStatus::Kind::Pipe;
+    if (S_ISSOCK(mode))
+        return PathStatus::Kind::Socket;
+    if (S_ISLNK(mode))
+        return PathStatus::Kind::Link;
+    return PathStatus::Kind::Device;
+}
+
 bool isLeftOverSave(const std::string& name, const std::string& replacedName) {
     const std::string prefix = replacedName + savingInfix;
     return name.size() == prefix.size() + savingSuffixLength && name.compare(0, prefix.size(), prefix) == 0 &&
@@ -147,7 +147,7 @@ int PosixFileSystemCalls::status(const std::string& path, PathStatus& status) {
     status = PathStatus{};
     if (::lstat(path.c_str(), &found) != 0)
         return errno == ENOENT ? 0 : errno;
-    status.kind = kindOf(found.st_mode);
+    status.kind = kindOfMode(found.st_mode);
     if (status.kind == PathStatus::Kind::Regular)
         // The owner's write permission counts even for root, who could write anyway.
         status.writable =
@@ -163,7 +163,7 @@ int PosixFileSystemCalls::status(const std::string& path, PathStatus& status) {
     status.linkTarget = target;
     struct stat end {};
     if (::stat(path.c_str(), &end) == 0)
-        status.endKind = kindOf(end.st_mode);
+        status.endKind = kindOfMode(end.st_mode);
     else if (errno != ENOENT)
         return errno;
     struct stat folder {};

@@ -85,6 +85,9 @@ inline constexpr std::size_t replacementBlockSize = 4096;
 // as "Users.quillet.saving-0a1b2c3d" for "Users.quillet".
 bool isLeftOverSave(const std::string& name, const std::string& replacedName);
 
+// The kind of a path from the mode the system gives it (st_mode).
+PathStatus::Kind kindOfMode(unsigned mode);
+
 // What a kind of path is called in a message ("a device").
 const char* kindName(PathStatus::Kind kind);
 

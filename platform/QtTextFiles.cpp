@@ -39,15 +39,7 @@ private:
 PathStatus::Kind kindOfOpen(int handle, struct stat& found) {
     if (::fstat(handle, &found) != 0)
         return PathStatus::Kind::Missing;
-    if (S_ISREG(found.st_mode))
-        return PathStatus::Kind::Regular;
-    if (S_ISDIR(found.st_mode))
-        return PathStatus::Kind::Folder;
-    if (S_ISFIFO(found.st_mode))
-        return PathStatus::Kind::Pipe;
-    if (S_ISSOCK(found.st_mode))
-        return PathStatus::Kind::Socket;
-    return PathStatus::Kind::Device;
+    return kindOfMode(found.st_mode);
 }
 
 // Opens for reading without ever waiting: a pipe with no writer or a device
