@@ -1,28 +1,34 @@
 #pragma once
 
-#include <QLockFile>
-
 #include <optional>
 #include <string>
 
 namespace quillet {
 
-// One copy of Quillet per folder: a lock file beside the users file, held while
-// the object lives. Two copies in one folder would each save the users file and
-// the later save would drop what the other registered. A lock that a copy left
-// behind when it ended without removing it (a crash) is taken over.
+// One copy of Quillet per folder: the lock file Users.quillet.lock beside the
+// users file, locked by the system (flock) while the object lives. Two copies in
+// one folder would each save the users file and the later save would drop what
+// the other registered. The system lets go of the lock when the process ends,
+// however it ends, so a lock file that no live process holds is taken over
+// whatever it contains. The file stays behind: an existing lock file needs no
+// free block, so that Quillet still starts on a full disk.
 class FolderLock {
 public:
     // The lock of the current folder.
     FolderLock();
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
 
     // Takes the lock. Returns why it could not be taken, for the person starting
-    // the program: another copy holds it (with its process id), or the folder
-    // does not let the lock file be written.
+    // the program: another copy holds it (with its process id, which the holder
+    // writes into the file for that message only), or the system's reason why the
+    // lock file could not be opened or locked.
     std::optional<std::string> take();
 
 private:
-    QLockFile m_lock;
+    std::string m_path;
+    int m_handle = -1;
 };
 
 } // namespace quillet

@@ -290,8 +290,8 @@ TEST(FullDisk, TheUsersFileAndTheSettingsStayAsTheyWereAndTheUserIsTold) {
     const fs::path folder = disk.path;
     fs::copy_file(cases / "three-users.users", folder / "Users.quillet");
     writeFile(folder / "settings.ini", oldSettings);
-    // One page is left, for the folder's lock that the run takes first.
-    disk.fillLeaving(1);
+    // Not one page is left: the folder's lock needs none, so the run goes on to the saves.
+    disk.fillLeaving(0);
 
     const ScriptRun run = runScript(folder, registerAndSave);
     EXPECT_EQ(run.exitStatus, 0);

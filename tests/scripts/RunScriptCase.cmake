@@ -8,7 +8,8 @@
 #   NAME.err          a text that standard error must contain (such as "line 3:")
 #   NAME.ini          seeds the settings file
 #   NAME.users        seeds the users file Users.quillet
-#   NAME.lock         seeds the folder's lock file Users.quillet.lock, as another copy holds it
+#   NAME.lock         seeds the folder's lock file Users.quillet.lock, which flock(1) then
+#                     holds while the first run goes, as another copy would
 #   NAME.folders      names, one a line, of folders made in the work folder first
 #                     (such as Users.quillet or settings.ini, to stand in a file's place)
 #   NAME.setup.sh     run with sh in the work folder after the seeds, before the first
@@ -94,11 +95,11 @@ function(compareFile expected actual what)
 endfunction()
 
 # Runs one script in the work folder and checks its transcript, exit status and errors.
-function(runScript script)
+function(runScript script holder)
     cmake_path(GET script FILENAME scriptName)
     set(transcript ${RUN_FOLDER}/${scriptName}.out)
     execute_process(
-        COMMAND ${PROGRAM} --settings settings.ini ${script}.qs
+        COMMAND ${holder} ${PROGRAM} --settings settings.ini ${script}.qs
         WORKING_DIRECTORY ${workFolder}
         INPUT_FILE /dev/null
         OUTPUT_FILE ${transcript}
@@ -130,9 +131,14 @@ function(runScript script)
 endfunction()
 
 set(failures "")
-runScript(${CASE})
+set(holder "")
+if(EXISTS ${CASE}.lock)
+    find_program(FLOCK flock REQUIRED)
+    set(holder ${FLOCK} --nonblock --close ${workFolder}/Users.quillet.lock)
+endif()
+runScript(${CASE} "${holder}")
 if(EXISTS ${CASE}.next.qs)
-    runScript(${CASE}.next)
+    runScript(${CASE}.next "")
 endif()
 if(EXISTS ${CASE}.after.ini)
     compareFile(${CASE}.after.ini ${settingsFile} "the settings file")
