@@ -3,6 +3,7 @@
 #include "platform/QtTextFiles.h"
 #include "script/CommandLine.h"
 #include "script/ScriptRun.h"
+#include "script/SettingsPath.h"
 #include "script/Transcript.h"
 #include "store/UsersFile.h"
 
@@ -51,6 +52,13 @@ int main(int argc, char* argv[]) {
             return exitLineFailed;
         }
         return exitRanToEnd;
+    }
+    // Before anything is read or written: a save of the settings would replace it.
+    if (commandLine->settingsFile) {
+        if (const std::optional<std::string> refusal = settingsPathRefusal(*commandLine->settingsFile)) {
+            std::cerr << "quillet-script: " << *refusal << '\n';
+            return exitWrongCommandLine;
+        }
     }
 
     std::ifstream scriptFile;

@@ -1,4 +1,5 @@
-# What quillet-script does when its script or its transcript is not an ordinary file:
+# What quillet-script does when its script or its transcript is not an ordinary file,
+# or its settings file is the users file:
 #   cmake -D PROGRAM=quillet-script -D RUN_FOLDER=folder -P RunDriverFailures.cmake
 # Each case gives the exit status of the driver's interface and a clear message.
 cmake_minimum_required(VERSION 3.25)
@@ -22,6 +23,17 @@ execute_process(COMMAND ${PROGRAM} --settings settings.ini dump.qs WORKING_DIREC
     OUTPUT_FILE /dev/full ERROR_VARIABLE errors RESULT_VARIABLE exitStatus)
 if(NOT exitStatus EQUAL 1 OR NOT errors MATCHES "the transcript could not be written: No space left on device")
     string(APPEND failures "a transcript that cannot be written: exit status ${exitStatus}, standard error \"${errors}\"\n")
+endif()
+# The settings would replace the users file: refused before the folder's lock is taken.
+file(REMOVE ${RUN_FOLDER}/Users.quillet.lock)
+file(WRITE ${RUN_FOLDER}/Users.quillet "the users\n")
+execute_process(COMMAND ${PROGRAM} --settings Users.quillet dump.qs WORKING_DIRECTORY ${RUN_FOLDER}
+    OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE exitStatus)
+file(READ ${RUN_FOLDER}/Users.quillet users)
+if(NOT exitStatus EQUAL 2 OR NOT output STREQUAL "" OR NOT users STREQUAL "the users\n"
+   OR EXISTS ${RUN_FOLDER}/Users.quillet.lock
+   OR NOT errors MATCHES "--settings Users.quillet is Users.quillet, the users file in this folder: the settings would overwrite it")
+    string(APPEND failures "settings that are the users file: exit status ${exitStatus}, standard error \"${errors}\"\n")
 endif()
 
 if(failures)
