@@ -7,9 +7,11 @@ namespace quillet {
 AdministrationScreen::AdministrationScreen(Platform& platform, PublicVariables& variables, ScreenFlow& flow)
     : Form(FormId::Form4, "Form4", "Quillet Administration", platform.screens), m_platform(platform),
       m_variables(variables),
-      m_flow(flow), m_fields{Field{Tries, triesSetting, triesSetting.defaultText},
-                             Field{shutdown, shutdownSetting, shutdownSetting.defaultText},
-                             Field{warning, warningSetting, warningSetting.defaultText}} {
+      m_flow(flow), m_fields{Field{Tries, triesSetting, triesSetting.defaultText, triesSetting.defaultText},
+                             Field{shutdown, shutdownSetting, shutdownSetting.defaultText,
+                                   shutdownSetting.defaultText},
+                             Field{warning, warningSetting, warningSetting.defaultText,
+                                   warningSetting.defaultText}} {
     for (Control* control : std::initializer_list<Control*>{
              &Label2, &Label1, &Label3, &Label6, &Label8, &Slider1, &Label4, &Label5, &Label10, &warning,
              &Label11, &shutdown, &Label7, &Tries, &Label9, &Command1, &Command2})
@@ -57,19 +59,26 @@ void AdministrationScreen::leaveFocusedField() {
         leaveField(*field);
 }
 
+std::string AdministrationScreen::storedText(const Field& field) {
+    const std::string text = m_platform.settings.read(settingsApplication, field.setting.section, textKey,
+                                                      field.setting.defaultText);
+    return text.empty() || acceptableText(text, field.setting) ? text : field.setting.defaultText;
+}
+
+int AdministrationScreen::storedSliderPosition() {
+    return sliderPosition(m_platform.settings.read(settingsApplication, sliderSection, sliderKey,
+                                                   std::to_string(defaultSliderPosition)));
+}
+
 void AdministrationScreen::loadSettings() {
     for (Field& field : m_fields) {
-        std::string text = m_platform.settings.read(settingsApplication, field.setting.section, textKey,
-                                                    field.setting.defaultText);
-        // A stored text the field could not be left with loads as the default.
-        if (!text.empty() && !acceptableText(text, field.setting))
-            text = field.setting.defaultText;
-        if (!text.empty())
-            field.lastValidText = text;
-        setText(field.box, text);
+        field.loadedText = storedText(field);
+        if (!field.loadedText.empty())
+            field.lastValidText = field.loadedText;
+        setText(field.box, field.loadedText);
     }
-    Slider1.setPosition(sliderPosition(m_platform.settings.read(settingsApplication, sliderSection, sliderKey,
-                                                                std::to_string(defaultSliderPosition))));
+    m_loadedSliderPosition = storedSliderPosition();
+    Slider1.setPosition(m_loadedSliderPosition);
 }
 
 void AdministrationScreen::copyOnEntering() {
@@ -81,17 +90,23 @@ void AdministrationScreen::copyOnEntering() {
 void AdministrationScreen::saveSettings() {
     leaveFocusedField();
     // A text the field could not be left with is never stored: its last valid text is.
+    // A setting this run did not change is stored as it stands in the store now,
+    // so that a copy in another folder that shares the store and saved a change
+    // after this one started keeps it.
     std::vector<SettingsEntry> entries;
     for (const Field& field : m_fields) {
         const std::string& text =
             acceptableText(field.box.text(), field.setting) ? field.box.text() : field.lastValidText;
-        entries.push_back({field.setting.section, textKey, text});
+        entries.push_back(
+            {field.setting.section, textKey, text == field.loadedText ? storedText(field) : text});
     }
-    entries.push_back({sliderSection, sliderKey, std::to_string(Slider1.position())});
+    const int position =
+        Slider1.position() == m_loadedSliderPosition ? storedSliderPosition() : Slider1.position();
+    entries.push_back({sliderSection, sliderKey, std::to_string(position)});
     const SettingsStore::SaveResult saved = m_platform.settings.save(settingsApplication, entries);
     if (!saved.ok) {
-        m_platform.messageBox.show("The settings could not be saved in \"" + saved.location + "\": " +
-                                       saved.error + lineBreak +
+        m_platform.messageBox.show("The settings could not be saved in \"" + saved.location +
+                                       "\": " + saved.error + lineBreak +
                                        "The settings as they were before have been left unchanged.",
                                    Buttons::OK, Icon::Stop, "Settings Error");
     }

@@ -56,17 +56,24 @@ private:
         const SettingField& setting;
         // The text the field goes back to when a wrong one is left in it.
         std::string lastValidText;
+        // The text the load gave the field: a save that finds the same text
+        // stores the text that stands in the store by then.
+        std::string loadedText;
     };
     Field* fieldOf(const Control& control);
     void applyChangeRule(Field& field);
     void leaveField(Field& field);
     // Every way out of the screen first runs the rule of the field being left.
     void leaveFocusedField();
+    // A stored text as the load takes it: one the field could not be left with is the default.
+    std::string storedText(const Field& field);
+    int storedSliderPosition();
 
     Platform& m_platform;
     PublicVariables& m_variables;
     ScreenFlow& m_flow;
     std::array<Field, 3> m_fields;
+    int m_loadedSliderPosition = defaultSliderPosition;
 };
 
 } // namespace quillet

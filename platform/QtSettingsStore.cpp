@@ -28,6 +28,8 @@ QtSettingsStore::QtSettingsStore(const std::string& iniFile)
 
 std::string QtSettingsStore::read(const std::string&, const std::string& section, const std::string& key,
                                   const std::string& defaultText) {
+    // Another copy may have saved since the last read: the file is read anew when it changed.
+    m_settings->sync();
     return m_settings->value(keyPath(section, key), QString::fromStdString(defaultText))
         .toString()
         .toStdString();

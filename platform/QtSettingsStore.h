@@ -18,6 +18,7 @@ public:
     QtSettingsStore();
     explicit QtSettingsStore(const std::string& iniFile);
 
+    // The text as it stands in the file at this moment.
     std::string read(const std::string& application, const std::string& section, const std::string& key,
                      const std::string& defaultText) override;
     SaveResult save(const std::string& application, const std::vector<SettingsEntry>& entries) override;

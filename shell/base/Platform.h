@@ -49,6 +49,8 @@ public:
     };
 
     virtual ~SettingsStore() = default;
+    // The text as it stands in the store at this moment: other copies of the
+    // program may share the store and save while this one runs.
     virtual std::string read(const std::string& application, const std::string& section,
                              const std::string& key, const std::string& defaultText) = 0;
     // Stores the entries together: afterwards the store holds all of them or, when

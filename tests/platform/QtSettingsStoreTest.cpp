@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -42,6 +43,26 @@ TEST_F(SettingsFile, TheFourSettingsAreWrittenAsOneFileInTheirOrder) {
               "[Form4.Slider1]\nValue=7\n");
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.ini"});
     EXPECT_EQ(store.read("Quillet", "Form4.shutdown", "Text", "8"), "08");
+}
+
+// Another copy of the program, sharing the file, saved after this one read it:
+// a read gives what stands in the file now.
+TEST_F(SettingsFile, AReadGivesWhatAnotherCopySavedSinceTheLastRead) {
+    QtSettingsStore store(path("settings.ini"));
+    ASSERT_TRUE(store.save("Quillet", fourSettings).ok);
+    EXPECT_EQ(store.read("Quillet", "Form4.warning", "Text", "4"), "4");
+    {
+        QFile file(QString::fromStdString(path("settings.ini")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[Form4.warning]\nText=6\n");
+        file.close();
+        // Later than the save above, whatever the clock's grain.
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime::currentDateTime().addSecs(2), QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(store.read("Quillet", "Form4.warning", "Text", "4"), "6");
+    EXPECT_EQ(store.read("Quillet", "Form4.tries", "Text", "8"), "8");
 }
 
 TEST_F(SettingsFile, AnyTextReadsBackThroughQSettingsAsItWasSaved) {

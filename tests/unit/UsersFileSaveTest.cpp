@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 
 using namespace quillet;
 using quillet::testing::FakePlatform;
@@ -20,6 +21,11 @@ protected:
 
     void startAndRegister() {
         program.start();
+        registerAndExit();
+    }
+
+    // Registers Ann, leaves the administration screen (after `administer`) and exits.
+    void registerAndExit(const std::function<void(AdministrationScreen&)>& administer = {}) {
         program.click(program.form5(), program.form5().Enter);
         Form1& form1 = program.form1();
         for (int entry = 0; entry < 4; ++entry) {
@@ -31,6 +37,8 @@ protected:
             }
             program.click(form1, form1.AcceptBut);
         }
+        if (administer)
+            administer(program.form4());
         program.click(program.form4(), program.form4().Command1);
         fake.answers.queue(Answer::Yes);
         program.click(program.form2(), program.form2().Exit);
@@ -132,4 +140,37 @@ TEST_F(SaveAtExit, SettingsThatCouldNotBeSavedAreReportedAndTheProgramStillEnds)
     EXPECT_EQ(last.icon, Icon::Stop);
     EXPECT_EQ(fake.settings.values.size(), 1u);
     EXPECT_TRUE(fake.end.ended);
+}
+
+// A copy in another folder shares the settings store and saved after this run
+// started: a setting this run did not change is stored as it stands in the
+// store at the exit; one it changed is stored as this run left it.
+TEST_F(SaveAtExit, AnotherCopysLaterSettingsSurviveWhereThisRunChangedNothing) {
+    fake.answers.queue(Answer::No);
+    program.start();
+    fake.settings.values["Form4.warning/Text"] = "6";
+    fake.settings.values["Form4.Slider1/Value"] = "9";
+    fake.settings.values["Form4.shutdown/Text"] = "12";
+    fake.settings.values["Form4.tries/Text"] = "many"; // loads as the default, as at a start
+    registerAndExit([&](AdministrationScreen& form4) {
+        program.setText(form4, form4.shutdown, "7");
+        program.setText(form4, form4.warning, "5");
+        program.setText(form4, form4.warning, "4"); // changed and put back: not a change
+    });
+    const std::map<std::string, std::string> saved{{"Form4.tries/Text", "8"},
+                                                   {"Form4.shutdown/Text", "7"},
+                                                   {"Form4.warning/Text", "6"},
+                                                   {"Form4.Slider1/Value", "9"}};
+    EXPECT_EQ(fake.settings.values, saved);
+}
+
+TEST_F(SaveAtExit, TheSliderThisRunMovedWinsOverAnotherCopysLaterPosition) {
+    fake.answers.queue(Answer::No);
+    program.start();
+    fake.settings.values["Form4.Slider1/Value"] = "9";
+    fake.settings.values["Form4.warning/Text"] = "6";
+    registerAndExit([&](AdministrationScreen&) { program.slide(2); });
+    EXPECT_EQ(fake.settings.values["Form4.Slider1/Value"], "2");
+    EXPECT_EQ(fake.settings.values["Form4.warning/Text"], "6");
+    EXPECT_EQ(fake.settings.values["Form4.tries/Text"], "2");
 }
