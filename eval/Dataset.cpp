@@ -173,7 +173,7 @@ public:
                 if (!number)
                     return Result<Dataset>::failure(
                         at(lineNumber, layout->header[static_cast<std::size_t>(cell)] + " \"" +
-                                           std::string(cells[static_cast<std::size_t>(cell)]) +
+                                           cellExcerpt(cells[static_cast<std::size_t>(cell)]) +
                                            "\" is not a whole number from 1 up"));
                 *target = *number;
             }
@@ -183,14 +183,14 @@ public:
                 if (!number)
                     return Result<Dataset>::failure(
                         at(lineNumber,
-                           layout->header[cell] + " \"" + std::string(cells[cell]) + "\" is not a number"));
+                           layout->header[cell] + " \"" + cellExcerpt(cells[cell]) + "\" is not a number"));
                 numbers.push_back(*number);
             }
             for (std::size_t cell : layout->intervalCells) {
                 const double interval = numbers[cell - leadingCells];
                 if (interval <= 0)
                     return Result<Dataset>::failure(
-                        at(lineNumber, layout->header[cell] + " is " + std::string(cells[cell]) +
+                        at(lineNumber, layout->header[cell] + " is " + cellExcerpt(cells[cell]) +
                                            ": an interval between two key-downs must be "
                                            "longer than 0 s"));
                 typing.intervals.push_back(interval);
@@ -219,10 +219,11 @@ private:
             if (earlier.subject == later.subject && earlier.session == later.session &&
                 earlier.repetition == later.repetition)
                 return Result<Dataset>::failure(
-                    at(later.line, "subject " + dataset.subjects[static_cast<std::size_t>(later.subject)] +
-                                       ", session " + std::to_string(later.session) + ", repetition " +
-                                       std::to_string(later.repetition) + " was already on line " +
-                                       std::to_string(earlier.line)));
+                    at(later.line,
+                       "subject " + cellExcerpt(dataset.subjects[static_cast<std::size_t>(later.subject)]) +
+                           ", session " + std::to_string(later.session) + ", repetition " +
+                           std::to_string(later.repetition) + " was already on line " +
+                           std::to_string(earlier.line)));
         }
         return dataset;
     }
@@ -231,6 +232,18 @@ private:
 };
 
 } // namespace
+
+std::string cellExcerpt(std::string_view cell) {
+    constexpr int longest = 40;
+    int characters = 0;
+    for (std::size_t at = 0; at < cell.size(); ++at) {
+        // A character of UTF-8 starts at any byte but a continuation byte.
+        const bool starts = (static_cast<unsigned char>(cell[at]) & 0xC0) != 0x80;
+        if (starts && ++characters > longest)
+            return std::string(cell.substr(0, at)) + "…";
+    }
+    return std::string(cell);
+}
 
 Result<Dataset> parseDataset(std::string_view content, const std::string& fileName) {
     return Parser(fileName).parse(content);

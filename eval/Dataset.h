@@ -37,4 +37,8 @@ struct Dataset {
 Result<Dataset> parseDataset(std::string_view content, const std::string& fileName);
 Result<Dataset> readDataset(const std::string& fileName);
 
+// A cell of the file as a message quotes it: its first 40 characters and "…"
+// when it is longer, so that a cell of any size makes a message of one line.
+std::string cellExcerpt(std::string_view cell);
+
 } // namespace quillet::eval

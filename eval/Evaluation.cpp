@@ -16,9 +16,9 @@ struct Selections {
 };
 
 std::string typingText(const Dataset& dataset, const Typing& typing) {
-    return "subject " + dataset.subjects[static_cast<std::size_t>(typing.subject)] + ", session " +
-           std::to_string(typing.session) + ", repetition " + std::to_string(typing.repetition) + " (line " +
-           std::to_string(typing.line) + ")";
+    return "subject " + cellExcerpt(dataset.subjects[static_cast<std::size_t>(typing.subject)]) +
+           ", session " + std::to_string(typing.session) + ", repetition " +
+           std::to_string(typing.repetition) + " (line " + std::to_string(typing.line) + ")";
 }
 
 } // namespace

@@ -105,6 +105,21 @@ int main(int argc, char* argv[]) {
         }
     }
 
+    // Every output is drawn, and the plot folder made, before any file is replaced.
+    std::vector<PlotFile> plots;
+    if (options.plotFolder) {
+        // The plots are drawn offscreen; no display is needed.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        int qtArgc = 1;
+        QApplication application(qtArgc, argv);
+        Result<std::vector<PlotFile>> drawn = drawPlots(dataset.value(), evaluation.value(), sweep);
+        if (!drawn)
+            return fail("--plot " + *options.plotFolder + ": " + drawn.error(), exitDataFailed);
+        if (const std::optional<std::string> problem = preparePlotFolder(*options.plotFolder))
+            return fail("--plot " + *options.plotFolder + ": " + *problem, exitDataFailed);
+        plots = std::move(drawn.value());
+    }
     if (options.csvFile) {
         const std::string csv =
             csvText(dataset.value(), options.sweep ? sweep : std::vector{evaluation.value()});
@@ -116,15 +131,11 @@ int main(int argc, char* argv[]) {
                         exitDataFailed);
     }
     if (options.plotFolder) {
-        // The plots are drawn offscreen; no display is needed.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        int qtArgc = 1;
-        QApplication application(qtArgc, argv);
-        const Result<std::vector<std::string>> plots =
-            writePlots(*options.plotFolder, dataset.value(), evaluation.value(), sweep);
-        if (!plots)
-            return fail("--plot " + *options.plotFolder + ": " + plots.error(), exitDataFailed);
+        const Result<std::vector<std::string>> written = writePlots(*options.plotFolder, plots);
+        if (!written)
+            return fail("--plot " + *options.plotFolder + ": " + written.error() +
+                            (options.csvFile ? "; --csv " + *options.csvFile + " was written" : ""),
+                        exitDataFailed);
     }
     // The report comes last, so that a run that failed prints no figures.
     std::cout << reportText(dataset.value(), evaluation.value());

@@ -8,6 +8,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace quillet::eval {
 
@@ -222,42 +224,33 @@ private:
     QChart* m_chart;
 };
 
-class PlotWriter {
+// The plots drawn so far, each as PNG and SVG, held in memory until all are drawn.
+class DrawnPlots {
 public:
-    explicit PlotWriter(const std::string& folder) : m_folder(folder) {}
-
-    bool write(Canvas& canvas, const std::string& name) {
-        return store(name + ".png", canvas.png()) && store(name + ".svg", canvas.svg());
+    bool add(Canvas& canvas, const std::string& name) {
+        return keep(name + ".png", canvas.png()) && keep(name + ".svg", canvas.svg());
     }
 
-    const std::vector<std::string>& written() const { return m_written; }
+    std::vector<PlotFile>& files() { return m_files; }
     const std::string& error() const { return m_error; }
 
 private:
-    bool store(const std::string& name, const QByteArray& bytes) {
-        const std::string path = QDir(text(m_folder)).filePath(text(name)).toStdString();
+    bool keep(const std::string& name, const QByteArray& bytes) {
         if (bytes.isEmpty()) {
-            m_error = path + ": the plot could not be drawn";
+            m_error = name + ": the plot could not be drawn";
             return false;
         }
-        QtTextFiles files;
-        const TextFiles::WriteResult result = files.replace(path, bytes.toStdString());
-        if (!result.ok) {
-            m_error = path + ": cannot be written: " + result.error;
-            return false;
-        }
-        m_written.push_back(path);
+        m_files.push_back({name, bytes.toStdString()});
         return true;
     }
 
-    std::string m_folder;
-    std::vector<std::string> m_written;
+    std::vector<PlotFile> m_files;
     std::string m_error;
 };
 
 constexpr double highestSecurityShown = 12;
 
-bool writeRatesPlot(PlotWriter& writer, const Dataset& dataset, const Evaluation& evaluation) {
+bool drawRatesPlot(DrawnPlots& plots, const Dataset& dataset, const Evaluation& evaluation) {
     QChart* chart = newChart("Quillet's security level: who gets in, who is turned away",
                              dataText(dataset, evaluation) + ", " + trainingText(evaluation));
     auto* x = new QValueAxis();
@@ -325,7 +318,7 @@ bool writeRatesPlot(PlotWriter& writer, const Dataset& dataset, const Evaluation
     Canvas canvas(chart);
     // Right of the crossing, between the falling FRR and the rising FAR.
     canvas.legendAt(QPointF(highestSecurityShown - 0.1, 45), acceptance, Qt::TopRightCorner);
-    return writer.write(canvas, "far-frr");
+    return plots.add(canvas, "far-frr");
 }
 
 constexpr double detTicks[] = {0.001, 0.002, 0.005, 0.01, 0.02, 0.05, 0.1,  0.2,   0.3,   0.4,  0.5,
@@ -356,7 +349,7 @@ std::string detectorTitle(const Dataset& dataset, const DetectorChoice& detector
            std::to_string(features) + ")";
 }
 
-bool writeDetPlot(PlotWriter& writer, const Dataset& dataset, const Evaluation& evaluation) {
+bool drawDetPlot(DrawnPlots& plots, const Dataset& dataset, const Evaluation& evaluation) {
     QChart* chart = newChart("DET curves: genuine users turned away against others let in",
                              dataText(dataset, evaluation) + ", " + trainingText(evaluation));
     QCategoryAxis* x = probitAxis("False acceptance rate, FAR (%, probit scale)");
@@ -400,10 +393,10 @@ bool writeDetPlot(PlotWriter& writer, const Dataset& dataset, const Evaluation& 
     // High rates on both axes, above the line FAR = FRR: the corner no detector goes to.
     canvas.legendAt(QPointF(probit(0.9985), probit(0.9985)), equal, Qt::TopRightCorner);
     canvas.label(labels);
-    return writer.write(canvas, "det");
+    return plots.add(canvas, "det");
 }
 
-bool writeSweepPlot(PlotWriter& writer, const Dataset& dataset, const std::vector<Evaluation>& sweep) {
+bool drawSweepPlot(DrawnPlots& plots, const Dataset& dataset, const std::vector<Evaluation>& sweep) {
     const Evaluation& first = sweep.front();
     QChart* chart =
         newChart("Equal-error rate against the number of training typings (the program's Tries)",
@@ -445,22 +438,45 @@ bool writeSweepPlot(PlotWriter& writer, const Dataset& dataset, const std::vecto
     y->setLabelFormat("%.0f");
     Canvas canvas(chart);
     canvas.legendAt(QPointF(first.tries + 0.1, 1), any, Qt::BottomLeftCorner);
-    return writer.write(canvas, "eer-by-tries");
+    return plots.add(canvas, "eer-by-tries");
 }
 
 } // namespace
 
-Result<std::vector<std::string>> writePlots(const std::string& folder, const Dataset& dataset,
-                                            const Evaluation& evaluation,
-                                            const std::vector<Evaluation>& sweep) {
-    using Written = Result<std::vector<std::string>>;
+Result<std::vector<PlotFile>> drawPlots(const Dataset& dataset, const Evaluation& evaluation,
+                                        const std::vector<Evaluation>& sweep) {
+    DrawnPlots plots;
+    if (!drawRatesPlot(plots, dataset, evaluation) || !drawDetPlot(plots, dataset, evaluation) ||
+        (!sweep.empty() && !drawSweepPlot(plots, dataset, sweep)))
+        return Result<std::vector<PlotFile>>::failure(plots.error());
+    return std::move(plots.files());
+}
+
+std::optional<std::string> preparePlotFolder(const std::string& folder) {
     if (!QDir().mkpath(text(folder)))
-        return Written::failure(folder + ": the folder cannot be made");
-    PlotWriter writer(folder);
-    if (!writeRatesPlot(writer, dataset, evaluation) || !writeDetPlot(writer, dataset, evaluation) ||
-        (!sweep.empty() && !writeSweepPlot(writer, dataset, sweep)))
-        return Written::failure(writer.error());
-    return writer.written();
+        return folder + ": the folder cannot be made";
+    if (!QFileInfo(text(folder)).isWritable())
+        return folder + ": the folder cannot be written";
+    return std::nullopt;
+}
+
+Result<std::vector<std::string>> writePlots(const std::string& folder, const std::vector<PlotFile>& plots) {
+    std::vector<std::string> written;
+    QtTextFiles files;
+    for (const PlotFile& plot : plots) {
+        const std::string path = QDir(text(folder)).filePath(text(plot.name)).toStdString();
+        const TextFiles::WriteResult result = files.replace(path, plot.bytes);
+        if (!result.ok) {
+            std::string wasWritten;
+            for (const std::string& earlier : written)
+                wasWritten += (wasWritten.empty() ? "" : ", ") + earlier;
+            return Result<std::vector<std::string>>::failure(
+                path + ": cannot be written: " + result.error +
+                (written.empty() ? "; no plot was written" : "; written before it: " + wasWritten));
+        }
+        written.push_back(path);
+    }
+    return written;
 }
 
 } // namespace quillet::eval

@@ -63,6 +63,22 @@ protected:
     fs::path m_folder;
 };
 
+// Cells far longer than a message may quote.
+const std::string hugeCell = "subject,session,rep,dd1\na,1,1," + std::string(100000, '7') + "x\n";
+std::string accented() {
+    std::string cell;
+    for (int i = 0; i < 50; ++i)
+        cell += "\u00e9";
+    return cell;
+}
+const std::string accentedCell = "subject,session,rep,dd1\na,1,1," + accented() + "\n";
+const std::string accentedQuoted =
+    "data.csv:2: dd1 \"" + accented().substr(0, 80) + "\u2026\" is not a number";
+const std::string longSubject = std::string(1000, 's');
+const std::string typingTwice =
+    "subject,session,rep,dd1\n" + longSubject + ",1,1,0.1\n" + longSubject + ",1,1,0.2\n";
+const std::string typingTwiceQuoted = "data.csv:3: subject " + std::string(40, 's') + "\u2026, session 1";
+
 struct Case {
     const char* what;
     const char* data; // written to data.csv; nullptr: the small data set
@@ -114,6 +130,13 @@ const Case cases[] = {
      "--csv no-folder/r.csv: cannot be written"},
     {"plots into a file", nullptr, "--tries 3 --genuine 2 --plot data.csv data.csv", 1,
      "--plot data.csv: data.csv: the folder cannot be made"},
+    {"plots into a file, with a CSV file", nullptr,
+     "--tries 3 --genuine 2 --csv r.csv --plot data.csv data.csv", 1,
+     "--plot data.csv: data.csv: the folder cannot be made"},
+    {"a cell of 100,000 characters", hugeCell.c_str(), "data.csv", 1,
+     "data.csv:2: dd1 \"7777777777777777777777777777777777777777\u2026\" is not a number"},
+    {"a long cell of two-byte characters", accentedCell.c_str(), "data.csv", 1, accentedQuoted.c_str()},
+    {"a long subject twice", typingTwice.c_str(), "data.csv", 1, typingTwiceQuoted.c_str()},
 };
 
 } // namespace
@@ -126,6 +149,9 @@ TEST_F(BadInput, EachCaseIsToldWithItsFileLineOrOptionAndItsStatus) {
         EXPECT_NE(result.err.find(std::string("quillet-eval: ") + bad.message), std::string::npos)
             << bad.what << ": " << result.err;
         EXPECT_EQ(result.out, "") << bad.what;
+        // Nothing is replaced by a run that fails, and its message is one short line.
+        EXPECT_FALSE(fs::exists(m_folder / "r.csv")) << bad.what;
+        EXPECT_LT(result.err.size(), 400u) << bad.what;
         if (bad.status == 2) {
             EXPECT_NE(result.err.find("Try quillet-eval --help"), std::string::npos) << bad.what;
         }
