@@ -1,3 +1,5 @@
+#include "support/TinyDisk.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -173,4 +175,24 @@ TEST_F(BadInput, SubjectWithoutEnoughTypingsIsSkippedAndNamed) {
               std::string::npos);
     for (const char* plot : {"far-frr.png", "far-frr.svg", "det.png", "det.svg"})
         EXPECT_GT(fs::file_size(m_folder / "plots" / plot), 1000u) << plot;
+}
+
+// A disk that fills up while the plots are written: the run says which files it
+// wrote before the one that did not fit.
+TEST_F(BadInput, APlotThatDoesNotFitSaysWhichFilesWereWritten) {
+    quillet::testing::TinyDisk disk("64k");
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNot;
+    write("data.csv", smallData());
+    const std::string csv = disk.path + "/r.csv";
+    const Outcome result =
+        run("--tries 3 --genuine 2 --csv " + csv + " --plot " + disk.path + "/plots data.csv");
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_NE(result.err.find("quillet-eval: --plot " + disk.path + "/plots: " + disk.path +
+                              "/plots/far-frr.png: cannot be written: No space left on device"),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("--csv " + csv + " was written"), std::string::npos) << result.err;
+    EXPECT_GT(fs::file_size(csv), 0u);
+    EXPECT_EQ(result.out, "");
 }
