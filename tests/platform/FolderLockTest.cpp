@@ -26,6 +26,15 @@ bool mentions(const std::optional<std::string>& refusal, const std::string& text
     return refusal && refusal->find(text) != std::string::npos;
 }
 
+// The id of a process that has ended.
+pid_t endedProcessId() {
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    waitpid(ended, nullptr, 0);
+    return ended;
+}
+
 // Runs each test in a folder of its own, as the programs run in the current folder.
 class FolderLockTest : public ::testing::Test {
 protected:
@@ -68,11 +77,7 @@ TEST_F(FolderLockTest, SecondCopyIsRefusedWithTheFirstCopysProcessIdUntilTheFirs
 // What a copy that was killed, or lost its power, left in the file does not
 // matter: only a live holder does.
 TEST_F(FolderLockTest, LockFileThatNoLiveProcessHoldsIsTakenOverWhateverItHolds) {
-    const pid_t ended = fork();
-    ASSERT_GE(ended, 0);
-    if (ended == 0)
-        _exit(0);
-    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const pid_t ended = endedProcessId();
     const QByteArray contents[] = {"",
                                    "garbage",
                                    "0",
@@ -118,34 +123,28 @@ TEST_F(FolderLockTest, LockHeldByALiveProcessIsRefusedWithItsIdUntilItIsKilled) 
     EXPECT_EQ(FolderLock().take(), std::nullopt);
 }
 
-// A copy on another machine that shares the folder holds the lock through the
-// file system; its own lines name it.
-TEST_F(FolderLockTest, LockHeldOnAnotherMachineIsRefusedWithItsProcessAndMachine) {
-    writeLockFile("4242\nquillet\nanother-machine.example\n");
-    const int held = ::open(lockFileName, O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
-    const std::optional<std::string> refusal = FolderLock().take();
-    ::close(held);
-    EXPECT_TRUE(mentions(refusal, "as process 4242 on another-machine.example.")) << refusal.value_or("");
-}
-
-// A holder that has not written its id yet, or could not (a full disk), is
-// another copy; so is one whose file names a process that has ended.
-TEST_F(FolderLockTest, AHolderWithoutALiveIdIsAnotherCopy) {
-    const pid_t ended = fork();
-    ASSERT_GE(ended, 0);
-    if (ended == 0)
-        _exit(0);
-    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
-    for (const QByteArray& content : {QByteArray(""), QByteArray("0\n"), QByteArray::number(ended) + "\n"}) {
-        writeLockFile(content);
-        const int held = ::open(lockFileName, O_RDONLY | O_CLOEXEC);
-        ASSERT_GE(held, 0);
-        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+// The lock held by another open of the file, with what its holder wrote in it:
+// the refusal names the holder as the file does. A copy on another machine that
+// shares the folder holds it through the file system, and its lines name it; a
+// holder that has not written its id yet, or could not (a full disk), or whose
+// file names a process that has ended, is another copy.
+TEST_F(FolderLockTest, TheRefusalNamesTheHolderAsItsFileDoes) {
+    const struct {
+        QByteArray content;
+        const char* holder;
+    } holders[] = {
+        {"4242\nquillet\nanother-machine.example\n", "as process 4242 on another-machine.example."},
+        {"", "as another copy."},
+        {"0\n", "as another copy."},
+        {QByteArray::number(endedProcessId()) + "\nquillet\n", "as another copy."}};
+    for (const auto& held : holders) {
+        writeLockFile(held.content);
+        const int handle = ::open(lockFileName, O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(handle, 0);
+        ASSERT_EQ(::flock(handle, LOCK_EX | LOCK_NB), 0);
         const std::optional<std::string> refusal = FolderLock().take();
-        ::close(held);
-        EXPECT_TRUE(mentions(refusal, "as another copy.")) << refusal.value_or("");
+        ::close(handle);
+        EXPECT_TRUE(mentions(refusal, held.holder)) << refusal.value_or("");
     }
 }
 
