@@ -99,12 +99,12 @@ std::optional<std::string> FolderLock::take() {
     m_handle = handle;
     // The id is information for a refused copy only. Written over the old text,
     // it needs no new block; where it cannot be written (a full disk), the file
-    // is emptied so that it names no ended process, and the copy runs on.
+    // is emptied so that it names no ended process. Either way the copy runs on.
     const std::string text = holderText();
-    if (::pwrite(handle, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()))
-        (void)::ftruncate(handle, static_cast<off_t>(text.size()));
-    else
-        (void)::ftruncate(handle, 0);
+    const auto size = static_cast<ssize_t>(text.size());
+    const bool written =
+        ::pwrite(handle, text.data(), text.size(), 0) == size && ::ftruncate(handle, size) == 0;
+    [[maybe_unused]] const bool named = written || ::ftruncate(handle, 0) == 0;
     return std::nullopt;
 }
 
