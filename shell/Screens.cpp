@@ -79,6 +79,8 @@ void Screens::beginLogIn(Form& from) {
     from.hide();
     m_form1.setText(m_form1.Text1, "");
     m_form1.show();
+    // Whatever was pressed last on the entry screen, the typing starts in First Name.
+    m_form1.setFocus(m_form1.Text1);
 }
 
 void Screens::toUsersMenu(Form& from) {
