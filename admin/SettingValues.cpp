@@ -27,8 +27,8 @@ const SettingField shutdownSetting{
     8,
     lowest,
     highest,
-    "The number of rejected log in attempts before the program shuts down must be a whole number from "
-    "-32768 to 32767.",
+    "The number of rejected log in attempts before the program shuts down must be a whole number, such as 8 "
+    "(at most 32767; 1 or less shuts the program down at the first rejected log in).",
     &PublicVariables::shutdown};
 
 const SettingField warningSetting{
@@ -37,8 +37,8 @@ const SettingField warningSetting{
     4,
     lowest,
     highest,
-    "The number of rejected log in attempts before the imposter warning must be a whole number from "
-    "-32768 to 32767.",
+    "The number of rejected log in attempts before the imposter warning must be a whole number, such as 4 "
+    "(at most 32767; 0 or less means no warning).",
     &PublicVariables::warning};
 
 std::optional<std::int16_t> changeRuleValue(const std::string& text, const SettingField& setting) {

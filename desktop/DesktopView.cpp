@@ -83,11 +83,15 @@ void DesktopView::shown(Form& form) {
         if (form.id() == FormId::About) {
             const FormWindow* screen = screenWindow();
             const QRect anchor = screen != nullptr ? screen->frameGeometry() : lastScreenFrame();
-            window.fitInto(availableAreaAround(anchor));
+            const QRect available = availableAreaAround(anchor);
+            // Narrowed to open beside the screen where that still reads well, else over it.
+            const int room = roomBeside(anchor, available);
+            window.fitInto(available, room >= window.readableWidth() ? room : available.width());
             placeWindowBeside(window, anchor);
         } else {
             const QRect anchor = lastScreenFrame();
-            window.fitInto(availableAreaAround(anchor));
+            const QRect available = availableAreaAround(anchor);
+            window.fitInto(available, available.width());
             centreWindowOn(window, anchor);
         }
     }

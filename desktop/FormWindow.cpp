@@ -4,6 +4,8 @@
 #include "desktop/ControlWidgets.h"
 #include "desktop/KeyCodes.h"
 #include "desktop/Logo.h"
+#include "desktop/Mnemonics.h"
+#include "desktop/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,6 +30,8 @@ namespace {
 constexpr int logoSize = 96;
 // Wide enough for the longest instruction on two lines, in text widths so that it scales with the font.
 constexpr int naturalWidthInCharacters = 64;
+// The narrowest a window is made to fit beside another one.
+constexpr int readableWidthInCharacters = 40;
 
 // Runs of controls that are laid out together.
 struct Group {
@@ -87,11 +91,6 @@ bool isLine(const Control& control) {
     return control.name().starts_with("Line");
 }
 
-QString buttonText(const std::string& caption) {
-    // An ampersand in a button caption would become a mnemonic.
-    return QString::fromStdString(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
 } // namespace
 
 FormWindow::FormWindow(Form& form, FormEvents& events) : m_form(form), m_events(events) {
@@ -104,9 +103,16 @@ FormWindow::FormWindow(Form& form, FormEvents& events) : m_form(form), m_events(
 
 void FormWindow::buildMenu() {
     QAction* help = menuBar()->addAction(tr("&Help"));
+    // F1 asks for help on the screen, as on every desktop.
+    help->setShortcut(QKeySequence::HelpContents);
     connect(help, &QAction::triggered, this, [this] { m_events.menuHelp(m_form); });
     QAction* about = menuBar()->addAction(tr("&About"));
     connect(about, &QAction::triggered, this, [this] { m_events.menuAbout(m_form); });
+    for (const QAction* action : menuBar()->actions()) {
+        const qsizetype mark = action->text().indexOf(QLatin1Char('&'));
+        if (mark >= 0 && mark + 1 < action->text().size())
+            m_menuLetters += action->text()[mark + 1];
+    }
 }
 
 void FormWindow::buildControls() {
@@ -175,8 +181,11 @@ void FormWindow::buildControls() {
             grid->setColumnStretch(1, 1);
             QWidget* slider = createWidget(*group.controls[2], false);
             // The label above the scale names the slider.
-            if (labelBefore != nullptr)
+            if (labelBefore != nullptr) {
                 slider->setAccessibleName(QString::fromStdString(labelBefore->caption()));
+                if (auto* label = qobject_cast<QLabel*>(widgetOf(*labelBefore)))
+                    label->setBuddy(slider);
+            }
             grid->addWidget(createWidget(*group.controls[0], false), 0, 0, Qt::AlignLeft);
             grid->addWidget(createWidget(*group.controls[1], false), 0, 1, Qt::AlignRight);
             grid->addWidget(slider, 1, 0, 1, 2);
@@ -192,6 +201,8 @@ void FormWindow::buildControls() {
 
     // Scroll bars appear only where the monitor cannot hold the window at the size its controls need.
     m_scrollArea = new QScrollArea;
+    // Only the controls take the focus: the area itself would be a Tab stop with nothing to do.
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
     m_scrollArea->setFrameShape(QFrame::NoFrame);
     m_scrollArea->setWidgetResizable(true);
     m_scrollArea->setWidget(content);
@@ -213,12 +224,11 @@ QLabel* FormWindow::addCompanion(const Control& control) {
     companion->setObjectName(QString::fromStdString(control.name()) + QStringLiteral("Shown"));
     companion->setTextFormat(Qt::PlainText);
     companion->setAlignment(Qt::AlignCenter);
+    // Shown, not a label: the control is named by what it is, not by its count or level.
     const auto found = std::find_if(m_widgets.begin(), m_widgets.end(),
                                     [&](const ControlWidget& entry) { return entry.control == &control; });
-    if (found != m_widgets.end()) {
-        companion->setBuddy(found->widget);
+    if (found != m_widgets.end())
         found->companion = companion;
-    }
     if (control.kind() == ControlKind::Slider) {
         // Bold, and as wide as "10" needs, so that the slider keeps its length as the level changes.
         QFont font = companion->font();
@@ -229,26 +239,32 @@ QLabel* FormWindow::addCompanion(const Control& control) {
     return companion;
 }
 
-void FormWindow::fitInto(const QRect& available) {
+void FormWindow::fitInto(const QRect& available, int widest) {
     // The native window exists from here on, so that its frame is known where the platform knows it.
     winId();
     QWidget* content = m_scrollArea->widget();
     if (content->layout() != nullptr)
         content->layout()->activate();
     const QSize frameExtra = frameGeometry().size() - size();
-    const int maximumWidth = available.width() - frameExtra.width();
+    const int maximumWidth = std::min(available.width(), widest) - frameExtra.width();
     const int maximumHeight = available.height() - frameExtra.height();
     const int menuHeight = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
+    const qreal ratio = devicePixelRatioF();
 
     const int natural = content->fontMetrics().averageCharWidth() * naturalWidthInCharacters;
-    int width = std::min(std::max(natural, content->minimumSizeHint().width()), maximumWidth);
+    int width = wholeLength(std::min(std::max(natural, content->minimumSizeHint().width()), maximumWidth),
+                            ratio, maximumWidth);
     const int contentHeight = content->heightForWidth(width);
     int height = menuHeight + (contentHeight > 0 ? contentHeight : content->sizeHint().height());
     if (height > maximumHeight) {
         height = maximumHeight;
         width = std::min(width + m_scrollArea->verticalScrollBar()->sizeHint().width(), maximumWidth);
     }
-    resize(width, height);
+    resize(wholeSize(QSize(width, height), ratio, QSize(maximumWidth, maximumHeight)));
+}
+
+int FormWindow::readableWidth() const {
+    return m_scrollArea->widget()->fontMetrics().averageCharWidth() * readableWidthInCharacters;
 }
 
 QWidget* FormWindow::createWidget(Control& control, bool centred) {
@@ -340,6 +356,7 @@ QWidget* FormWindow::createWidget(Control& control, bool centred) {
         // Drawn for the densest screen, so that the logo stays sharp on high-DPI monitors.
         picture->setPixmap(logoPixmap(logoSize, qApp->devicePixelRatio()));
         picture->setAlignment(Qt::AlignCenter);
+        picture->setAccessibleName(tr("Quillet logo"));
         widget = picture;
         break;
     }
@@ -360,12 +377,28 @@ QWidget* FormWindow::widgetOf(const Control& control) const {
 void FormWindow::render() {
     m_rendering = true;
     setWindowTitle(QString::fromStdString(m_form.caption()));
-    for (const ControlWidget& entry : m_widgets)
-        renderControl(entry);
+    QStringList buttonCaptions;
+    for (const ControlWidget& entry : m_widgets) {
+        if (entry.control->kind() == ControlKind::Button)
+            buttonCaptions.push_back(QString::fromStdString(entry.control->caption()));
+    }
+    // Mnemonics belong to the windows: the captions stay as the program has them.
+    const QStringList buttonTexts = withMnemonics(buttonCaptions, m_menuLetters);
+    qsizetype button = 0;
+    for (const ControlWidget& entry : m_widgets) {
+        if (entry.control->kind() == ControlKind::Button)
+            static_cast<QPushButton&>(*entry.widget).setText(buttonTexts[button++]);
+        else
+            renderControl(entry);
+    }
     if (const Control* focused = m_form.focused()) {
         QWidget* widget = widgetOf(*focused);
-        if (widget != nullptr && QApplication::focusWidget() != widget)
+        if (widget != nullptr && QApplication::focusWidget() != widget) {
             widget->setFocus(Qt::OtherFocusReason);
+            // A field given the focus by the program is ready to be typed over, as after Tab.
+            if (auto* field = qobject_cast<QLineEdit*>(widget))
+                field->selectAll();
+        }
     }
     m_rendering = false;
 }
@@ -387,7 +420,6 @@ void FormWindow::renderControl(const ControlWidget& entry) {
         break;
     }
     case ControlKind::Button:
-        static_cast<QPushButton&>(widget).setText(buttonText(control.caption()));
         break;
     case ControlKind::ProgressBar: {
         const auto& model = static_cast<const ProgressBar&>(control);
@@ -429,16 +461,32 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
+void FormWindow::showEvent(QShowEvent* event) {
+    // The focus ring shows from the start, not only after the first Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QMainWindow::showEvent(event);
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn && !m_rendering) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn && !m_rendering) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // A window that becomes active again gives back the focus it had; nothing moved.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             const auto found =
                 std::find_if(m_widgets.begin(), m_widgets.end(),
                              [&](const ControlWidget& entry) { return entry.widget == watched; });
-            if (found != m_widgets.end())
+            if (found != m_widgets.end()) {
                 m_events.focus(m_form, *found->control);
+                m_refusedFocus = m_form.focused() != found->control ? found->widget : nullptr;
+            }
+        }
+    } else if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        // The press that tried to move the focus to a control which the program refused
+        // it (a field keeps it while its value is put back) does not act on the control.
+        if (watched == m_refusedFocus) {
+            m_refusedFocus = nullptr;
+            return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #include "desktop/FormEvents.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <vector>
 
@@ -22,12 +23,15 @@ public:
     void render();
     QWidget* widgetOf(const Control& control) const;
     // Sizes the window to show all of its controls at their natural width, no
-    // larger than the available area given (a frame included); what does not fit
-    // then scrolls.
-    void fitInto(const QRect& available);
+    // larger than the available area given and no wider than the widest given
+    // (a frame included); what does not fit then scrolls. The size comes out whole.
+    void fitInto(const QRect& available, int widest);
+    // The narrowest width that still reads well, for a window made to fit beside another.
+    int readableWidth() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -49,6 +53,10 @@ private:
     FormEvents& m_events;
     std::vector<ControlWidget> m_widgets;
     QScrollArea* m_scrollArea = nullptr;
+    // The letters of the menu bar's mnemonics, which the buttons leave to it.
+    QString m_menuLetters;
+    // The control that the focus was last moved to and the program did not let have it.
+    QPointer<QWidget> m_refusedFocus;
     bool m_rendering = false;
 };
 

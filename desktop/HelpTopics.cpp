@@ -1,5 +1,7 @@
 #include "desktop/HelpTopics.h"
 
+#include "shell/Form1.h"
+
 #include <QDir>
 
 namespace quillet {
@@ -46,6 +48,22 @@ QStringList helpFileCandidates(const QString& programFolder, const QString& file
     const QDir folder(programFolder);
     return {folder.filePath(fileName),
             QDir::cleanPath(folder.filePath(QStringLiteral("../share/quillet/") + fileName))};
+}
+
+QString helpTopicOf(const Form& screen) {
+    switch (screen.id()) {
+    case FormId::Form1:
+        return static_cast<const Form1&>(screen).reg() == 1 ? QStringLiteral("Registering")
+                                                            : QStringLiteral("Logging in");
+    case FormId::Form4:
+        return QStringLiteral("The administrator and the four settings");
+    case FormId::Form2:
+    case FormId::Form3:
+    case FormId::Form5:
+    case FormId::About:
+        break;
+    }
+    return QStringLiteral("Getting started");
 }
 
 } // namespace quillet

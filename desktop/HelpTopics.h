@@ -7,6 +7,8 @@
 
 namespace quillet {
 
+class Form;
+
 struct HelpTopic {
     QString title;
     // Paragraphs separated by blank lines; a line starting with "- " stays a line of its own.
@@ -20,5 +22,9 @@ std::vector<HelpTopic> parseHelpTopics(const QString& content);
 // Where the help file is looked for: beside the program, then in the data folder of
 // an installed program.
 QStringList helpFileCandidates(const QString& programFolder, const QString& fileName);
+
+// The title of the topic about a screen, as it is at the moment (the entry screen
+// registers or logs in).
+QString helpTopicOf(const Form& screen);
 
 } // namespace quillet

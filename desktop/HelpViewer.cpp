@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QScreen>
 #include <QSplitter>
@@ -21,6 +20,7 @@ HelpTopicsWindow::HelpTopicsWindow(std::vector<HelpTopic> topics)
       m_splitter(new QSplitter) {
     setWindowTitle(QStringLiteral("Quillet Help"));
     setWindowIcon(logoIcon());
+    m_list->setAccessibleName(tr("Topics"));
 
     for (const HelpTopic& topic : m_topics)
         m_list->addItem(topic.title);
@@ -38,23 +38,25 @@ HelpTopicsWindow::HelpTopicsWindow(std::vector<HelpTopic> topics)
     layout->addWidget(m_splitter);
 
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && row < static_cast<int>(m_topics.size()))
-            m_text->setPlainText(m_topics[static_cast<std::size_t>(row)].text);
+        if (row >= 0 && row < static_cast<int>(m_topics.size())) {
+            const HelpTopic& topic = m_topics[static_cast<std::size_t>(row)];
+            m_text->setPlainText(topic.text);
+            // A screen reader names the text by its topic.
+            m_text->setAccessibleName(topic.title);
+        }
     });
     m_list->setCurrentRow(0);
 }
 
-void HelpTopicsWindow::balance() {
-    m_splitter->setSizes({width() / 3, width() - width() / 3});
+void HelpTopicsWindow::showTopic(const QString& title) {
+    const auto found = std::find_if(m_topics.begin(), m_topics.end(),
+                                    [&](const HelpTopic& topic) { return topic.title == title; });
+    if (found != m_topics.end())
+        m_list->setCurrentRow(static_cast<int>(found - m_topics.begin()));
 }
 
-void HelpTopicsWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+void HelpTopicsWindow::balance() {
+    m_splitter->setSizes({width() / 3, width() - width() / 3});
 }
 
 void QtHelpViewer::showHelp(const std::string& helpFile, int) {
@@ -76,22 +78,30 @@ void QtHelpViewer::showHelp(const std::string& helpFile, int) {
     }
     if (m_window == nullptr)
         m_window = std::make_unique<HelpTopicsWindow>(std::move(topics));
+    const Asker asker = m_askingScreen ? m_askingScreen() : Asker{};
+    m_window->showTopic(asker.topic);
     if (!m_window->isVisible()) {
-        const QWidget* screen = m_askingScreen ? m_askingScreen() : nullptr;
         const QScreen* primary = QGuiApplication::primaryScreen();
-        const QRect anchor = screen != nullptr    ? screen->frameGeometry()
-                             : primary != nullptr ? primary->availableGeometry()
-                                                  : QRect();
-        // Ninety characters by thirty lines, narrower where that lets it open beside the
-        // screen, and never larger than the monitor.
+        const QRect anchor = asker.window != nullptr ? asker.window->frameGeometry()
+                             : primary != nullptr    ? primary->availableGeometry()
+                                                     : QRect();
+        // Ninety characters by thirty lines; narrower where that lets it open beside the
+        // screen, as long as the text still reads well, else over the screen; never
+        // larger than the monitor.
         m_window->winId();
         const QRect available = availableAreaAround(anchor);
         const QFontMetrics metrics = m_window->fontMetrics();
         const QSize frameExtra = m_window->frameGeometry().size() - m_window->size();
-        const int narrowest = std::max(metrics.averageCharWidth() * 50, m_window->minimumSizeHint().width());
+        const int readable = std::max(metrics.averageCharWidth() * 64, m_window->minimumSizeHint().width());
         const int room = roomBeside(anchor, available) - frameExtra.width();
-        const int width = std::clamp(room, narrowest, metrics.averageCharWidth() * 90);
-        m_window->resize(QSize(width, metrics.lineSpacing() * 30).boundedTo(available.size() - frameExtra));
+        const int preferred = metrics.averageCharWidth() * 90;
+        const bool besideFits = room >= readable;
+        const int width = besideFits ? std::min(room, preferred) : preferred;
+        QSize limit = available.size() - frameExtra;
+        if (besideFits)
+            limit.setWidth(std::min(limit.width(), room));
+        m_window->resize(wholeSize(QSize(width, metrics.lineSpacing() * 30).boundedTo(limit),
+                                   m_window->devicePixelRatioF(), limit));
         m_window->balance();
         placeWindowBeside(*m_window, anchor);
     }

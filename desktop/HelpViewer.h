@@ -3,7 +3,7 @@
 #include "desktop/HelpTopics.h"
 #include "shell/base/Platform.h"
 
-#include <QWidget>
+#include <QDialog>
 
 #include <functional>
 #include <memory>
@@ -15,17 +15,16 @@ class QTextBrowser;
 namespace quillet {
 
 // The topics window: the list of topics and the text of the chosen one.
-class HelpTopicsWindow : public QWidget {
+class HelpTopicsWindow : public QDialog {
 public:
     explicit HelpTopicsWindow(std::vector<HelpTopic> topics);
 
     QListWidget& topicList() { return *m_list; }
     QTextBrowser& topicText() { return *m_text; }
+    // Shows the topic of that title; an unknown title leaves the topic shown.
+    void showTopic(const QString& title);
     // Gives the topic text two thirds of the window's width.
     void balance();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::vector<HelpTopic> m_topics;
@@ -34,13 +33,18 @@ private:
     QSplitter* m_splitter;
 };
 
-// The help viewer port: opens the help file found from the program's folder,
-// beside the window of the screen that asked for it and never larger than its
+// The help viewer port: opens the help file found from the program's folder at
+// the topic of the screen that asked for it, beside that screen's window where
+// there is room for a readable width, else over it, never larger than its
 // monitor. A missing or empty help file is reported in a message box.
 class QtHelpViewer : public HelpViewer {
 public:
-    // The window of the screen that asks for help, or none.
-    using AskingScreen = std::function<QWidget*()>;
+    // The window of the screen that asks for help (or none) and the topic about it.
+    struct Asker {
+        QWidget* window = nullptr;
+        QString topic;
+    };
+    using AskingScreen = std::function<Asker()>;
 
     QtHelpViewer(MessageBox& messageBox, QString programFolder, AskingScreen askingScreen = {})
         : m_messageBox(messageBox), m_programFolder(std::move(programFolder)),

@@ -10,6 +10,15 @@ namespace quillet {
 
 namespace {
 
+// What a title bar needs: the title in bold, and room for the window's icon and
+// the buttons of the frame, a line's height each.
+int widthForTitle(const QWidget& box) {
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+}
+
 // A message box that opens centred over the screen that caused it, or on the
 // primary monitor when there is none. It is placed once its size is known, just
 // before it appears, so that no window manager has to guess.
@@ -21,6 +30,11 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
+        // The box has sized itself by now; it grows to hold its title in a window
+        // manager's title bar, and to a whole size.
+        const QSize limit = screen()->availableGeometry().size();
+        setFixedSize(
+            wholeSize(size().expandedTo(QSize(widthForTitle(*this), 0)), devicePixelRatioF(), limit));
         const QScreen* primary = QGuiApplication::primaryScreen();
         const QRect anchor = m_screen != nullptr  ? m_screen->frameGeometry()
                              : primary != nullptr ? primary->availableGeometry()

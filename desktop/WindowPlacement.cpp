@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quillet {
 
@@ -19,7 +20,35 @@ QRect within(QRect frame, const QRect& available) {
     return frame;
 }
 
+// Whether a length in logical pixels is a whole number of device pixels and of resize steps.
+bool isWhole(int length, qreal devicePixelRatio) {
+    const qreal device = length * devicePixelRatio;
+    const qreal rounded = std::round(device);
+    const auto step = static_cast<qint64>(std::max<qreal>(1, std::round(devicePixelRatio)));
+    return std::abs(device - rounded) < 1e-6 && static_cast<qint64>(rounded) % step == 0;
+}
+
 } // namespace
+
+int wholeLength(int length, qreal devicePixelRatio, int limit) {
+    // A whole length comes at least every 64 pixels for the ratios of eighths and tenths.
+    constexpr int search = 64;
+    for (int candidate = length; candidate <= std::min(limit, length + search); ++candidate) {
+        if (isWhole(candidate, devicePixelRatio))
+            return candidate;
+    }
+    const int largest = std::min(length, limit);
+    for (int candidate = largest; candidate >= std::max(1, largest - search); --candidate) {
+        if (isWhole(candidate, devicePixelRatio))
+            return candidate;
+    }
+    return largest;
+}
+
+QSize wholeSize(const QSize& size, qreal devicePixelRatio, const QSize& limit) {
+    return {wholeLength(size.width(), devicePixelRatio, limit.width()),
+            wholeLength(size.height(), devicePixelRatio, limit.height())};
+}
 
 QRect centredOn(const QSize& frame, const QRect& anchor, const QRect& available) {
     QRect placed(QPoint(0, 0), frame);

@@ -20,6 +20,14 @@ int roomBeside(const QRect& anchor, const QRect& available);
 // primary monitor when none does).
 QRect availableAreaAround(const QRect& anchor);
 
+// A window size that comes out whole at the device pixel ratio: a whole number
+// of device pixels in each direction, and a multiple of the resize step that Qt
+// gives window managers (the ratio rounded), so that a window manager keeps the
+// size asked for. The smallest such size from the one given, or the largest up to
+// the limit where that is smaller.
+QSize wholeSize(const QSize& size, qreal devicePixelRatio, const QSize& limit);
+int wholeLength(int length, qreal devicePixelRatio, int limit);
+
 // Moves the window so that its frame is centred on the anchor, or beside it.
 void centreWindowOn(QWidget& window, const QRect& anchor);
 void placeWindowBeside(QWidget& window, const QRect& anchor);

@@ -56,7 +56,9 @@ void Form::setFocus(Control& control) {
     m_focused = &control;
     if (previous != nullptr)
         onLostFocus(*previous);
-    onGotFocus(control);
+    // LostFocus may have kept the focus where it was.
+    if (m_focused == &control)
+        onGotFocus(control);
 }
 
 void Form::focusNext() {
@@ -93,6 +95,9 @@ bool Form::onKeyDown(TextBox& box, int keyCode) {
 
 void Form::keyDown(TextBox& box, int keyCode, const std::string& character) {
     setFocus(box);
+    // A field that could not take the focus does not get the key either.
+    if (m_focused != &box)
+        return;
     if (keyCode == key::Tab) {
         focusNext();
         return;
@@ -103,7 +108,9 @@ void Form::keyDown(TextBox& box, int keyCode, const std::string& character) {
 
 void Form::clickWithFocus(Button& button) {
     setFocus(button);
-    click(button);
+    // Where the focus stayed in a field that refused its value, the click does not happen.
+    if (m_focused == &button)
+        click(button);
 }
 
 } // namespace quillet

@@ -47,11 +47,12 @@ public:
     // Sets a field's text; a text that differs is a change and runs the Change event.
     void setText(TextBox& box, std::string text);
 
-    // One key-down in a field that has the focus: the key-down handler sees it first;
-    // a character it takes is then put at the end of the text.
+    // One key-down in a field: the field takes the focus, the key-down handler sees
+    // the key first, and a character it takes is then put at the end of the text.
     void keyDown(TextBox& box, int keyCode, const std::string& character);
 
-    // A mouse click: the control takes the focus, then its Click runs.
+    // A mouse click: the control takes the focus, then its Click runs (when the
+    // control got the focus).
     void clickWithFocus(Button& button);
 
     virtual void click(Button& button) = 0;
@@ -74,6 +75,9 @@ protected:
     virtual void onGotFocus(Control&) {}
     virtual void onLostFocus(Control&) {}
     virtual void onChange(TextBox&) {}
+    // From a LostFocus handler: the focus stays with the control that was losing it,
+    // and the control that was to get it gets no GotFocus.
+    void keepFocus(Control& control) { m_focused = &control; }
 
 private:
     FormId m_id;

@@ -1,5 +1,6 @@
 #include "desktop/HelpViewer.h"
 #include "FakePorts.h"
+#include "desktop/DesktopProgram.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -20,6 +21,8 @@ private slots:
     void helpFileIsFoundBesideTheProgramOrInstalled_data();
     void helpFileIsFoundBesideTheProgramOrInstalled();
     void missingHelpFileIsReported();
+    void f1OpensTheTopicOfTheScreen_data();
+    void f1OpensTheTopicOfTheScreen();
 };
 
 void HelpViewerTest::topicsAreParsed_data() {
@@ -101,6 +104,47 @@ void HelpViewerTest::missingHelpFileIsReported() {
     QCOMPARE(answers.shown.size(), std::size_t(1));
     QCOMPARE(answers.shown[0].title, std::string("Quillet Help"));
     QVERIFY(answers.shown[0].prompt.find("Quillet.hlp") != std::string::npos);
+}
+
+void HelpViewerTest::f1OpensTheTopicOfTheScreen_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("welcome screen") << int(FormId::Form5) << 0 << "Getting started";
+    QTest::newRow("users menu") << int(FormId::Form2) << 0 << "Getting started";
+    QTest::newRow("entry screen, registering") << int(FormId::Form1) << 1 << "Registering";
+    QTest::newRow("entry screen, logging in") << int(FormId::Form1) << 2 << "Logging in";
+    QTest::newRow("administration screen")
+        << int(FormId::Form4) << 0 << "The administrator and the four settings";
+}
+
+void HelpViewerTest::f1OpensTheTopicOfTheScreen() {
+    QFETCH(int, screen);
+    QFETCH(int, reg);
+    QFETCH(QString, topic);
+    MemorySettings settings;
+    DesktopProgram desktop(settings, QStringLiteral(QUILLET_HELP_FOLDER));
+    desktop.start();
+    Program& program = desktop.program();
+    program.form1().setReg(static_cast<std::int16_t>(reg));
+    Form& form = program.form(FormId(screen));
+    if (&form != &program.form5()) {
+        program.form5().hide();
+        form.show();
+    }
+    FormWindow* window = desktop.view().window(form);
+    QVERIFY(window != nullptr);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window->focusWidget(), Qt::Key_F1);
+
+    HelpTopicsWindow* help = nullptr;
+    for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+        if (auto* found = dynamic_cast<HelpTopicsWindow*>(topLevel); found != nullptr && found->isVisible())
+            help = found;
+    }
+    QVERIFY(help != nullptr);
+    QCOMPARE(help->topicList().currentItem()->text(), topic);
 }
 
 QTEST_MAIN(HelpViewerTest)

@@ -6,6 +6,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace quillet;
@@ -14,7 +16,8 @@ using namespace quillet::testing;
 Q_DECLARE_METATYPE(quillet::FormId)
 
 // Every screen is whole at the scale this test runs at (QT_SCALE_FACTOR) and with
-// a large font: no label is cut, no window is larger than the monitor.
+// a large font: no label is cut, no window is larger than the monitor, and sizes
+// come out whole in device pixels, so that a window manager keeps them.
 class LayoutTest : public QObject {
     Q_OBJECT
 
@@ -23,12 +26,16 @@ private slots:
     void cleanup();
     void noLabelIsCut_data();
     void noLabelIsCut();
+    void windowComesOutWholeWithoutNeedlessScrollBars_data() { noLabelIsCut_data(); }
+    void windowComesOutWholeWithoutNeedlessScrollBars();
     void helpWindowFitsTheMonitor_data();
     void helpWindowFitsTheMonitor();
     void progressCountIsBesideTheBar();
 
 private:
     void setFontScale(qreal fontScale);
+    // The screen as a registration shows it (the longest instruction and the progress bar), on the monitor.
+    FormWindow& showScreen(FormId id, qreal fontScale);
 
     QFont m_defaultFont;
     std::unique_ptr<DesktopUnderTest> m_desktop;
@@ -43,6 +50,27 @@ QString describe(const QWidget& widget, const QSize& needed) {
         .arg(needed.height())
         .arg(widget.width())
         .arg(widget.height());
+}
+
+// Whether a window manager that sizes windows in steps of the scale rounded (the
+// step Qt gives it) keeps this length: a whole number of device pixels and of steps.
+bool keptByWindowManager(int length, qreal ratio) {
+    const qreal device = length * ratio;
+    const auto step = static_cast<qint64>(std::max<qreal>(1, std::round(ratio)));
+    return std::abs(device - std::round(device)) < 1e-6 &&
+           static_cast<qint64>(std::round(device)) % step == 0;
+}
+
+QString placement(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect available = window.screen()->availableGeometry();
+    return QStringLiteral("the window is %1 x %2 at %3, %4 on a monitor of %5 x %6")
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(available.width())
+        .arg(available.height());
 }
 
 void addFontRows(const char* name, FormId id) {
@@ -80,30 +108,27 @@ void LayoutTest::noLabelIsCut_data() {
     addFontRows("about box", FormId::About);
 }
 
-void LayoutTest::noLabelIsCut() {
-    QFETCH(FormId, id);
-    QFETCH(qreal, fontScale);
+FormWindow& LayoutTest::showScreen(FormId id, qreal fontScale) {
     setFontScale(fontScale);
     Form1& form1 = m_desktop->program.form1();
-    // The entry screen as a registration shows it: the longest instruction and the progress bar.
     form1.Instruction.setCaption(
         "Continue making entries until the program informs you that you are registered");
     form1.ProgressBar1.setVisible(true);
     Form& form = m_desktop->program.form(id);
     form.show();
     FormWindow& window = m_desktop->window(form);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!QTest::qWaitForWindowExposed(&window))
+        qWarning("the window was not exposed");
     QCoreApplication::processEvents();
+    return window;
+}
 
+void LayoutTest::noLabelIsCut() {
+    QFETCH(FormId, id);
+    QFETCH(qreal, fontScale);
+    FormWindow& window = showScreen(id, fontScale);
     const QRect available = window.screen()->availableGeometry();
-    QVERIFY2(available.contains(window.frameGeometry()),
-             qPrintable(QStringLiteral("the window is %1 x %2 at %3, %4 on a monitor of %5 x %6")
-                            .arg(window.frameGeometry().width())
-                            .arg(window.frameGeometry().height())
-                            .arg(window.frameGeometry().x())
-                            .arg(window.frameGeometry().y())
-                            .arg(available.width())
-                            .arg(available.height())));
+    QVERIFY2(available.contains(window.frameGeometry()), qPrintable(placement(window)));
 
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->isVisibleTo(&window) || label->text().isEmpty())
@@ -128,6 +153,28 @@ void LayoutTest::noLabelIsCut() {
     }
 }
 
+void LayoutTest::windowComesOutWholeWithoutNeedlessScrollBars() {
+    QFETCH(FormId, id);
+    QFETCH(qreal, fontScale);
+    FormWindow& window = showScreen(id, fontScale);
+    const qreal ratio = window.devicePixelRatioF();
+    QVERIFY2(keptByWindowManager(window.width(), ratio) && keptByWindowManager(window.height(), ratio),
+             qPrintable(QStringLiteral("%1 x %2 at scale %3 is not whole")
+                            .arg(window.width())
+                            .arg(window.height())
+                            .arg(ratio)));
+    // Scroll bars only where the monitor is too small for the window: where the
+    // window is as tall as a whole size can be on it.
+    const auto* area = window.findChild<QScrollArea*>();
+    QVERIFY(area != nullptr);
+    QVERIFY2(!area->horizontalScrollBar()->isVisible(), qPrintable(placement(window)));
+    int wholeStep = 1;
+    while (!keptByWindowManager(wholeStep, ratio))
+        ++wholeStep;
+    if (window.frameGeometry().height() + wholeStep <= window.screen()->availableGeometry().height())
+        QVERIFY2(!area->verticalScrollBar()->isVisible(), qPrintable(placement(window)));
+}
+
 void LayoutTest::helpWindowFitsTheMonitor_data() {
     QTest::addColumn<qreal>("fontScale");
     QTest::newRow("default font") << 1.0;
@@ -143,12 +190,10 @@ void LayoutTest::helpWindowFitsTheMonitor() {
     QVERIFY(window != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QRect available = window->screen()->availableGeometry();
-    QVERIFY2(available.contains(window->frameGeometry()),
-             qPrintable(QStringLiteral("the help window is %1 x %2 on a monitor of %3 x %4")
-                            .arg(window->frameGeometry().width())
-                            .arg(window->frameGeometry().height())
-                            .arg(available.width())
-                            .arg(available.height())));
+    QVERIFY2(available.contains(window->frameGeometry()), qPrintable(placement(*window)));
+    const qreal ratio = window->devicePixelRatioF();
+    QVERIFY2(keptByWindowManager(window->width(), ratio) && keptByWindowManager(window->height(), ratio),
+             qPrintable(placement(*window)));
 }
 
 void LayoutTest::progressCountIsBesideTheBar() {

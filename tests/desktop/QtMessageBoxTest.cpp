@@ -33,6 +33,7 @@ private slots:
     void showReturnsThePressedButton_data();
     void showReturnsThePressedButton();
     void theScreenBehindIsPreparedFirst();
+    void boxIsWideEnoughForItsTitle();
 };
 
 void QtMessageBoxTest::boxShowsExactlyWhatWasAsked_data() {
@@ -102,6 +103,26 @@ void QtMessageBoxTest::theScreenBehindIsPreparedFirst() {
     });
     QCOMPARE(messageBox.show("You are successfully registered", Buttons::OK, Icon::None, "Registration"),
              Answer::OK);
+}
+
+void QtMessageBoxTest::boxIsWideEnoughForItsTitle() {
+    QtMessageBox messageBox([] { return nullptr; });
+    int width = 0;
+    int needed = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        // A window manager's title bar: the title, in bold, and the frame's icon and three buttons.
+        QFont bold = box->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        needed = metrics.horizontalAdvance(box->windowTitle()) + 4 * metrics.height();
+        width = box->width();
+        box->button(QMessageBox::Ok)->click();
+    });
+    messageBox.show("Too long.", Buttons::OK, Icon::Exclamation, "Error Message");
+    QVERIFY2(width >= needed,
+             qPrintable(QStringLiteral("%1 wide for a title that needs %2").arg(width).arg(needed)));
 }
 
 QTEST_MAIN(QtMessageBoxTest)

@@ -6,12 +6,50 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyleOption>
 #include <QtTest>
 
 using namespace quillet;
 using namespace quillet::testing;
 
 Q_DECLARE_METATYPE(quillet::FormId)
+
+namespace {
+
+// A button's text as a caption: the mnemonic's mark dropped, a doubled ampersand single.
+QString captionOf(const QString& text) {
+    QString caption;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        caption += text[i];
+    }
+    return caption;
+}
+
+// The letter after the single ampersand of a text, or none.
+QChar mnemonicOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] != QLatin1Char('&'))
+                return text[i + 1].toLower();
+            ++i;
+        }
+    }
+    return {};
+}
+
+void addScreenRows() {
+    QTest::addColumn<FormId>("id");
+    QTest::newRow("entry screen") << FormId::Form1;
+    QTest::newRow("users menu") << FormId::Form2;
+    QTest::newRow("applications screen") << FormId::Form3;
+    QTest::newRow("administration screen") << FormId::Form4;
+    QTest::newRow("welcome screen") << FormId::Form5;
+    QTest::newRow("about box") << FormId::About;
+}
+
+} // namespace
 
 class ScreensTest : public QObject {
     Q_OBJECT
@@ -28,6 +66,13 @@ private slots:
     void aboutBoxOpensBesideTheScreenWithoutBlockingIt();
     void helpMenuOpensTheHelpFileTopics();
     void closingTheWelcomeScreenThroughItsFrameEndsTheRun();
+    void onlyTheControlsAreTabStops_data() { addScreenRows(); }
+    void onlyTheControlsAreTabStops();
+    void everyButtonHasAMnemonicOfItsOwn_data() { addScreenRows(); }
+    void everyButtonHasAMnemonicOfItsOwn();
+    void aMnemonicPressesItsButton();
+    void focusRingShowsFromTheStartAndAgain();
+    void f1AsksForHelpAlsoFromAnEntryField();
 
 private:
     std::unique_ptr<DesktopUnderTest> m_desktop;
@@ -72,7 +117,7 @@ void ScreensTest::everyControlIsShownTopToBottomAsTheModelHasIt() {
         if (auto* label = qobject_cast<QLabel*>(widget); label && control->kind() == ControlKind::Label)
             QCOMPARE(label->text(), QString::fromStdString(control->caption()));
         if (auto* button = qobject_cast<QPushButton*>(widget))
-            QCOMPARE(button->text(), QString::fromStdString(control->caption()));
+            QCOMPARE(captionOf(button->text()), QString::fromStdString(control->caption()));
         if (!widget->isHidden()) {
             const int top = widget->mapTo(&window, QPoint(0, 0)).y();
             QVERIFY2(top >= previousTop, qPrintable(name + " is above the control before it"));
@@ -188,6 +233,98 @@ void ScreensTest::helpMenuOpensTheHelpFileTopics() {
 void ScreensTest::closingTheWelcomeScreenThroughItsFrameEndsTheRun() {
     QVERIFY(!m_desktop->window(m_desktop->program.form5()).close());
     QVERIFY(m_desktop->end.ended);
+}
+
+void ScreensTest::onlyTheControlsAreTabStops() {
+    QFETCH(FormId, id);
+    Form& form = m_desktop->program.form(id);
+    form.show();
+    FormWindow& window = m_desktop->window(form);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget* start = window.widgetOf(*form.focused());
+    QWidget* next = start;
+    do {
+        next = next->nextInFocusChain();
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(&window)) {
+            const bool isControl = std::any_of(form.controls().begin(), form.controls().end(),
+                                               [&](const Control* c) { return window.widgetOf(*c) == next; });
+            QVERIFY2(isControl, qPrintable(QStringLiteral("Tab stops at %1 (%2)")
+                                               .arg(next->objectName(), next->metaObject()->className())));
+        }
+    } while (next != start);
+}
+
+void ScreensTest::everyButtonHasAMnemonicOfItsOwn() {
+    QFETCH(FormId, id);
+    Form& form = m_desktop->program.form(id);
+    form.show();
+    FormWindow& window = m_desktop->window(form);
+    QString letters;
+    if (window.menuWidget() != nullptr) {
+        for (const QAction* action : window.menuBar()->actions())
+            letters += mnemonicOf(action->text());
+    }
+    for (const Control* control : form.controls()) {
+        if (control->kind() != ControlKind::Button)
+            continue;
+        const QString text = static_cast<QPushButton*>(window.widgetOf(*control))->text();
+        const QChar letter = mnemonicOf(text);
+        QVERIFY2(!letter.isNull(), qPrintable(text));
+        QVERIFY2(!letters.contains(letter), qPrintable(text + QStringLiteral(" shares its letter")));
+        letters += letter;
+    }
+}
+
+void ScreensTest::aMnemonicPressesItsButton() {
+    WelcomeScreen& welcome = m_desktop->program.form5();
+    FormWindow& window = m_desktop->window(welcome);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QChar letter = mnemonicOf(static_cast<QPushButton*>(window.widgetOf(welcome.Enter))->text());
+    m_desktop->answers.queue(Answer::No);
+    QTest::keyClick(&window, Qt::Key(Qt::Key_A + (letter.unicode() - u'a')), Qt::AltModifier);
+    QTRY_VERIFY(m_desktop->program.form1().visible());
+}
+
+void ScreensTest::focusRingShowsFromTheStartAndAgain() {
+    const auto ringShown = [](FormWindow& window) {
+        QStyleOption option;
+        option.initFrom(window.focusWidget());
+        return (option.state & QStyle::State_KeyboardFocusChange) != 0;
+    };
+    WelcomeScreen& welcome = m_desktop->program.form5();
+    FormWindow& window = m_desktop->window(welcome);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.focusWidget(), window.widgetOf(welcome.Enter));
+    QVERIFY(ringShown(window));
+
+    // The screen shown again after a click shows it again.
+    m_desktop->answers.queue(Answer::No);
+    QTest::mouseClick(window.widgetOf(welcome.Enter), Qt::LeftButton);
+    Form1& form1 = m_desktop->program.form1();
+    QVERIFY(form1.visible());
+    QVERIFY(ringShown(m_desktop->window(form1)));
+    m_desktop->view.click(form1, form1.ExitBut);
+    QVERIFY(welcome.visible());
+    QVERIFY(ringShown(window));
+}
+
+void ScreensTest::f1AsksForHelpAlsoFromAnEntryField() {
+    m_desktop->startFirstRegistrationTimed();
+    Form1& form1 = m_desktop->program.form1();
+    FormWindow& window = m_desktop->window(form1);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.focusWidget(), window.widgetOf(form1.Text1));
+    QWidget* firstName = window.widgetOf(form1.Text1);
+    QTest::keyClicks(firstName, QStringLiteral("ab"));
+    QTest::keyClick(firstName, Qt::Key_F1);
+    QCOMPARE(m_desktop->help.requests, (std::vector<std::pair<std::string, int>>{{"Quillet.hlp", 11}}));
+    // The key asked for help: it is not a key of the word.
+    QTest::keyClicks(firstName, QStringLiteral("c"));
+    QTest::keyClick(firstName, Qt::Key_Return);
+    QCOMPARE(form1.timingTable(1).value(form1.NumTries(), 0), 3.0);
 }
 
 QTEST_MAIN(ScreensTest)

@@ -19,6 +19,7 @@ private slots:
     void editsLikeAnyTextField();
     void doubleClickSelectsTheNumber();
     void leavingWithANumberOutOfRangeSaysTheRange();
+    void aClickAwayFromARefusedValueDoesNotAct();
 
 private:
     AdministrationScreen& admin() { return m_desktop->program.form4(); }
@@ -110,11 +111,35 @@ void SettingsFieldTest::leavingWithANumberOutOfRangeSaysTheRange() {
     QTest::keyClicks(&warning, QStringLiteral("433567"));
     QTest::keyClick(&warning, Qt::Key_Tab);
     QCOMPARE(m_desktop->answers.shown.size(), std::size_t{1});
-    QCOMPARE(m_desktop->answers.shown.back().prompt,
-             std::string("The number of rejected log in attempts before the imposter warning must be a whole "
-                         "number from -32768 to 32767."));
-    QCOMPARE(warning.text(), QStringLiteral("4"));
+    QCOMPARE(
+        m_desktop->answers.shown.back().prompt,
+        std::string("The number of rejected log in attempts before the imposter warning must be a whole "
+                    "number, such as 4 (at most 32767; 0 or less means no warning).\r\nThe last accepted "
+                    "value, 4, has been put back."));
     QCOMPARE(m_desktop->program.form1().warning(), 4);
+    // The focus is back in the field, its text ready to be typed over.
+    QCOMPARE(admin().focused(), &admin().warning);
+    QVERIFY(warning.hasFocus());
+    QCOMPARE(warning.text(), QStringLiteral("4"));
+    QCOMPARE(warning.selectedText(), QStringLiteral("4"));
+    QTest::keyClicks(&warning, QStringLiteral("5"));
+    QCOMPARE(admin().warning.text(), std::string("5"));
+}
+
+void SettingsFieldTest::aClickAwayFromARefusedValueDoesNotAct() {
+    QLineEdit& tries = field(admin().Tries);
+    QTest::mouseDClick(&tries, Qt::LeftButton);
+    QTest::keyClicks(&tries, QStringLiteral("20"));
+    QWidget* applications = m_desktop->window(admin()).widgetOf(admin().Command2);
+    QTest::mouseClick(applications, Qt::LeftButton);
+    QCOMPARE(m_desktop->answers.shown.size(), std::size_t{1});
+    QVERIFY(admin().visible());
+    QCOMPARE(admin().focused(), &admin().Tries);
+    QVERIFY(tries.hasFocus());
+    QCOMPARE(tries.selectedText(), QStringLiteral("8"));
+    // With the value put back the button acts.
+    QTest::mouseClick(applications, Qt::LeftButton);
+    QVERIFY(m_desktop->program.form3().visible());
 }
 
 QTEST_MAIN(SettingsFieldTest)

@@ -18,6 +18,7 @@ private slots:
     void cleanup();
     void theNextScreenOpensWhereTheLastOneWas();
     void helpOpensBesideTheScreenThatAskedForIt();
+    void helpAndAboutOpenOverAWideScreenAtAReadableWidth();
     void escapeClosesTheHelpWindow();
     void escapeClosesTheAboutBoxAsOK();
 
@@ -54,13 +55,40 @@ void WindowPlacementTest::theNextScreenOpensWhereTheLastOneWas() {
 }
 
 void WindowPlacementTest::helpOpensBesideTheScreenThatAskedForIt() {
-    QtHelpViewer help(m_desktop->answers, QStringLiteral(QUILLET_HELP_FOLDER), [this] { return &welcome(); });
+    QtHelpViewer help(m_desktop->answers, QStringLiteral(QUILLET_HELP_FOLDER), [this] {
+        return QtHelpViewer::Asker{&welcome(), {}};
+    });
     help.showHelp("Quillet.hlp", 11);
     QVERIFY(help.window() != nullptr);
     const QRect helpFrame = help.window()->frameGeometry();
     const QRect available = welcome().screen()->availableGeometry();
     QVERIFY(available.contains(helpFrame));
     QVERIFY2(!helpFrame.intersects(welcome().frameGeometry()), "the help window covers the screen");
+}
+
+void WindowPlacementTest::helpAndAboutOpenOverAWideScreenAtAReadableWidth() {
+    // No room for a readable width on either side of the screen.
+    const QRect available = welcome().screen()->availableGeometry();
+    welcome().setGeometry(QRect(QPoint(0, 0), QSize(available.width() - 300, 400)).translated(150, 200));
+    QtHelpViewer help(m_desktop->answers, QStringLiteral(QUILLET_HELP_FOLDER), [this] {
+        return QtHelpViewer::Asker{&welcome(), {}};
+    });
+    help.showHelp("Quillet.hlp", 11);
+    QVERIFY(help.window() != nullptr);
+    const QRect helpFrame = help.window()->frameGeometry();
+    QVERIFY(available.contains(helpFrame));
+    // Sixty characters of topic text on a line, and a third of the window for the list.
+    const int readable = help.window()->fontMetrics().averageCharWidth() * 90;
+    QVERIFY2(helpFrame.width() >= readable,
+             qPrintable(QStringLiteral("%1 wide, %2 wanted").arg(helpFrame.width()).arg(readable)));
+    QVERIFY((helpFrame.center() - welcome().frameGeometry().center()).manhattanLength() <= 2);
+
+    welcome().menuBar()->actions().at(1)->trigger();
+    FormWindow& box = m_desktop->window(m_desktop->program.about());
+    QVERIFY(box.isVisible());
+    QVERIFY(available.contains(box.frameGeometry()));
+    QVERIFY(box.width() >= box.fontMetrics().averageCharWidth() * 40);
+    QVERIFY((box.frameGeometry().center() - welcome().frameGeometry().center()).manhattanLength() <= 2);
 }
 
 void WindowPlacementTest::escapeClosesTheHelpWindow() {

@@ -40,15 +40,19 @@ dump
 set warning abc
 dump
 # Left with a text that is not a number, or Tries outside 2 to 15: refused,
-# the last valid text back.
+# the last valid text back, and the focus stays in the field.
+focus warning
 focus Tries
 dump
+focus Tries
 set Tries 1
 focus warning
 dump
+# A button clicked while a field's value is refused does not act: the focus
+# stays in the field, with its last accepted value. The next click acts.
 set Tries 16
-focus Tries
-set Tries 16
+click Command2
+dump
 click Command2
 dump
 click Command1
