@@ -31,7 +31,7 @@ constexpr int logoSize = 96;
 // Wide enough for the longest instruction on two lines, in text widths so that it scales with the font.
 constexpr int naturalWidthInCharacters = 64;
 // The narrowest a window is made to fit beside another one.
-constexpr int readableWidthInCharacters = 40;
+constexpr int readableWidthInCharacters = 30;
 
 // Runs of controls that are laid out together.
 struct Group {

@@ -2,6 +2,7 @@
 
 #include "desktop/WindowPlacement.h"
 
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -30,11 +31,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        // The box has sized itself by now; it grows to hold its title in a window
-        // manager's title bar, and to a whole size.
-        const QSize limit = screen()->availableGeometry().size();
-        setFixedSize(
-            wholeSize(size().expandedTo(QSize(widthForTitle(*this), 0)), devicePixelRatioF(), limit));
         const QScreen* primary = QGuiApplication::primaryScreen();
         const QRect anchor = m_screen != nullptr  ? m_screen->frameGeometry()
                              : primary != nullptr ? primary->availableGeometry()
@@ -78,6 +74,13 @@ std::unique_ptr<QMessageBox> buildMessageBox(const std::string& prompt, Buttons 
         box->setStandardButtons(QMessageBox::Ok);
         box->setDefaultButton(QMessageBox::Ok);
         box->setEscapeButton(QMessageBox::Ok);
+    }
+    // The box sizes itself from its layout: a row as wide as a title bar needs keeps
+    // a window manager from cutting the title. Added last, as the box lays itself
+    // out again when its parts change.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        grid->addItem(new QSpacerItem(widthForTitle(*box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     }
     return box;
 }
