@@ -1,8 +1,8 @@
 #include "FakePorts.h"
-
+#include "ScreenRows.h"
 #include "desktop/HelpViewer.h"
-#include <QAccessible>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -12,8 +12,6 @@
 
 using namespace quillet;
 using namespace quillet::testing;
-
-Q_DECLARE_METATYPE(quillet::FormId)
 
 namespace {
 
@@ -62,13 +60,7 @@ void AccessibilityTest::cleanup() {
 }
 
 void AccessibilityTest::everyControlIsAnnounced_data() {
-    QTest::addColumn<FormId>("id");
-    QTest::newRow("entry screen") << FormId::Form1;
-    QTest::newRow("users menu") << FormId::Form2;
-    QTest::newRow("applications screen") << FormId::Form3;
-    QTest::newRow("administration screen") << FormId::Form4;
-    QTest::newRow("welcome screen") << FormId::Form5;
-    QTest::newRow("about box") << FormId::About;
+    addScreenRows();
 }
 
 // A field by the label before it; a button and the slider by a name and a description.

@@ -1,4 +1,5 @@
 #include "FakePorts.h"
+#include "ScreenRows.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,8 +12,6 @@
 
 using namespace quillet;
 using namespace quillet::testing;
-
-Q_DECLARE_METATYPE(quillet::FormId)
 
 namespace {
 
@@ -37,16 +36,6 @@ QChar mnemonicOf(const QString& text) {
         }
     }
     return {};
-}
-
-void addScreenRows() {
-    QTest::addColumn<FormId>("id");
-    QTest::newRow("entry screen") << FormId::Form1;
-    QTest::newRow("users menu") << FormId::Form2;
-    QTest::newRow("applications screen") << FormId::Form3;
-    QTest::newRow("administration screen") << FormId::Form4;
-    QTest::newRow("welcome screen") << FormId::Form5;
-    QTest::newRow("about box") << FormId::About;
 }
 
 } // namespace
