@@ -14,6 +14,19 @@ TypedField::TypedField(KeyHandler onKeyPress, QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
+bool TypedField::event(QEvent* event) {
+    // A function key typed into the field is a key of the word, timed like any
+    // other, rather than a shortcut of the window (F1 for help).
+    if (event->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key >= Qt::Key_F1 && key <= Qt::Key_F35) {
+            event->accept();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
 void TypedField::keyPressEvent(QKeyEvent* event) {
     event->accept();
     m_onKeyPress(*event);

@@ -1,9 +1,11 @@
 #include "desktop/HelpViewer.h"
 #include "FakePorts.h"
+#include "desktop/ControlWidgets.h"
 #include "desktop/DesktopProgram.h"
 
 #include <QFile>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -136,7 +138,13 @@ void HelpViewerTest::f1OpensTheTopicOfTheScreen() {
     QVERIFY(window != nullptr);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QTest::keyClick(window->focusWidget(), Qt::Key_F1);
+    QWidget* target = window->focusWidget();
+    // In an entry field F1 is a key of the word; from the screen's buttons it asks for help.
+    if (dynamic_cast<TypedField*>(target) != nullptr) {
+        target = window->findChild<QPushButton*>();
+        target->setFocus();
+    }
+    QTest::keyClick(target, Qt::Key_F1);
 
     HelpTopicsWindow* help = nullptr;
     for (QWidget* topLevel : QApplication::topLevelWidgets()) {

@@ -61,7 +61,7 @@ private slots:
     void everyButtonHasAMnemonicOfItsOwn();
     void aMnemonicPressesItsButton();
     void focusRingShowsFromTheStartAndAgain();
-    void f1AsksForHelpAlsoFromAnEntryField();
+    void f1InAnEntryFieldIsAKeyOfTheWord();
 
 private:
     std::unique_ptr<DesktopUnderTest> m_desktop;
@@ -299,7 +299,7 @@ void ScreensTest::focusRingShowsFromTheStartAndAgain() {
     QVERIFY(ringShown(window));
 }
 
-void ScreensTest::f1AsksForHelpAlsoFromAnEntryField() {
+void ScreensTest::f1InAnEntryFieldIsAKeyOfTheWord() {
     m_desktop->startFirstRegistrationTimed();
     Form1& form1 = m_desktop->program.form1();
     FormWindow& window = m_desktop->window(form1);
@@ -309,11 +309,11 @@ void ScreensTest::f1AsksForHelpAlsoFromAnEntryField() {
     QWidget* firstName = window.widgetOf(form1.Text1);
     QTest::keyClicks(firstName, QStringLiteral("ab"));
     QTest::keyClick(firstName, Qt::Key_F1);
-    QCOMPARE(m_desktop->help.requests, (std::vector<std::pair<std::string, int>>{{"Quillet.hlp", 11}}));
-    // The key asked for help: it is not a key of the word.
+    // Every key-down in the field is timed, function keys too; help stays in the menu.
+    QVERIFY(m_desktop->help.requests.empty());
     QTest::keyClicks(firstName, QStringLiteral("c"));
     QTest::keyClick(firstName, Qt::Key_Return);
-    QCOMPARE(form1.timingTable(1).value(form1.NumTries(), 0), 3.0);
+    QCOMPARE(form1.timingTable(1).value(form1.NumTries(), 0), 4.0);
 }
 
 QTEST_MAIN(ScreensTest)
