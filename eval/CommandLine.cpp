@@ -4,8 +4,29 @@
 #include "eval/Evaluation.h"
 
 #include <charconv>
+#include <climits>
+#include <utility>
 
 namespace quillet::eval {
+
+namespace {
+
+// Where the typings a selection can take end at the latest, or (for the training
+// typings) at the earliest: a session and a repetition.
+std::pair<int, int> selectionEnd(const Selection& selection, bool earliest) {
+    switch (selection.take) {
+    case Selection::Take::Range:
+        return {selection.lastSession, selection.lastRepetition};
+    case Selection::Take::First:
+        return earliest ? std::pair{selection.firstSession, 0} : std::pair{selection.lastSession, INT_MAX};
+    case Selection::Take::All:
+    case Selection::Take::Last:
+        break;
+    }
+    return {selection.lastSession, INT_MAX};
+}
+
+} // namespace
 
 int fewestTries() {
     return triesSetting.minimum;
@@ -19,6 +40,7 @@ Result<Options> parseCommandLine(std::span<const std::string> arguments) {
     Options options;
     options.tries = triesSetting.defaultValue;
     bool triesGiven = false;
+    bool genuineGiven = false;
     const auto failure = [](const std::string& reason) { return Result<Options>::failure(reason); };
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string& argument = arguments[index];
@@ -38,6 +60,7 @@ Result<Options> parseCommandLine(std::span<const std::string> arguments) {
                                 : argument == genuineOption ? options.protocol.genuine
                                                             : options.protocol.impostor;
             target = selection.value();
+            genuineGiven = genuineGiven || argument == genuineOption;
         } else if (argument == "--tries") {
             int tries = 0;
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), tries);
@@ -49,6 +72,10 @@ Result<Options> parseCommandLine(std::span<const std::string> arguments) {
             triesGiven = true;
         } else if (argument == "--sweep") {
             options.sweep = true;
+        } else if (argument == replayOption) {
+            options.replay = true;
+        } else if (argument == learnOption) {
+            options.learn = true;
         } else if (argument == "--csv") {
             options.csvFile = value;
         } else if (argument == "--plot") {
@@ -65,6 +92,19 @@ Result<Options> parseCommandLine(std::span<const std::string> arguments) {
         return options;
     if (options.dataFile.empty())
         return failure("the data file is missing");
+    if (options.learn && !options.replay)
+        return failure(std::string(learnOption) + ": learning needs a replay; add " + replayOption);
+    if (options.replay && options.sweep)
+        return failure(std::string("--sweep cannot be combined with ") + replayOption +
+                       ": a replay runs at one N");
+    if (options.replay && !genuineGiven)
+        options.protocol.genuine = replayGenuine;
+    if (options.replay &&
+        selectionEnd(options.protocol.genuine, false) <= selectionEnd(options.protocol.training, true))
+        return failure(std::string(replayOption) + ": " + genuineOption + " " +
+                       selectionText(options.protocol.genuine) +
+                       " leaves no typing after the training typings " + trainingOption + " " +
+                       selectionText(options.protocol.training));
     const Selection::Take training = options.protocol.training.take;
     const bool takesN = training == Selection::Take::First || training == Selection::Take::Last;
     for (auto [given, option] : {std::pair{triesGiven, "--tries"}, std::pair{options.sweep, "--sweep"}}) {
@@ -97,6 +137,10 @@ std::string usageText() {
            tries + " (default " + std::to_string(triesSetting.defaultValue) + ")\n" +
            "  --sweep          also evaluate every N from " + tries +
            ", and report the EER against N\n"
+           "  --replay         register, then log in with the later typings in the order typed (default\n"
+           "                   --genuine 2-8), the impostor typings spread evenly among them\n"
+           "  --learn          in the replay, the signature learns from each accepted log-in as the\n"
+           "                   program does when the administrator turns learning on\n"
            "  --csv FILE       write every figure, per subject and as mean and SD, to FILE (- for standard output)\n"
            "  --plot FOLDER    write the plots, PNG and SVG, into FOLDER\n"
            "  --help           show this text\n"

@@ -14,6 +14,8 @@ struct Options {
     Protocol protocol;
     int tries = 0;
     bool sweep = false;
+    bool replay = false;
+    bool learn = false;
     std::optional<std::string> csvFile;
     std::optional<std::string> plotFolder;
     bool help = false;

@@ -70,6 +70,10 @@ double SignatureDetector::distance(std::span<const WordTimings> typed) {
     return distanceFromSignature(m_words);
 }
 
+bool SignatureDetector::learn(double distance, double security, const LearningRule& rule) {
+    return learnFromLogIn(m_words, distance, security, rule);
+}
+
 ScaledManhattan::ScaledManhattan(const FeatureRows& training) : m_mean(columnMeans(training)) {
     m_spread.assign(m_mean.size(), 0.0);
     for (std::span<const double> row : training) {

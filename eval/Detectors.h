@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/SignatureArithmetic.h"
+#include "capture/SignatureLearning.h"
 
 #include <span>
 #include <vector>
@@ -32,6 +33,10 @@ public:
 
     // The typed entry has the training entries' words and keys.
     double distance(std::span<const WordTimings> typed);
+
+    // After the entry last measured was accepted at `distance`: the program's
+    // learning rule, as a log-in applies it to the user's row. Whether it learned.
+    bool learn(double distance, double security, const LearningRule& rule = learningRule);
 
 private:
     std::vector<WordSignature> m_signature;

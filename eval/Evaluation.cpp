@@ -68,7 +68,8 @@ std::span<const double> Evaluator::features(const Typing& typing, FeatureSet set
 
 Scores Evaluator::scores(const DetectorChoice& detector, const std::vector<const Typing*>& training,
                          const std::vector<const Typing*>& genuine,
-                         const std::vector<const Typing*>& impostors, Evaluation& evaluation) const {
+                         const std::vector<const Typing*>& impostors, std::int64_t& distances,
+                         std::int64_t& scoresComputed) const {
     const auto scoreAll = [&](auto score) {
         Scores scores;
         for (const Typing* typing : genuine)
@@ -77,7 +78,7 @@ Scores Evaluator::scores(const DetectorChoice& detector, const std::vector<const
             scores.impostor.push_back(score(*typing));
         std::sort(scores.genuine.begin(), scores.genuine.end());
         std::sort(scores.impostor.begin(), scores.impostor.end());
-        evaluation.scoreEvaluations += static_cast<std::int64_t>(genuine.size() + impostors.size());
+        scoresComputed += static_cast<std::int64_t>(genuine.size() + impostors.size());
         return scores;
     };
     if (detector.kind == DetectorKind::SignatureDistance) {
@@ -85,7 +86,7 @@ Scores Evaluator::scores(const DetectorChoice& detector, const std::vector<const
         for (const Typing* typing : training)
             entries.push_back({m_timings[indexOf(*typing)]});
         SignatureDetector signature(entries);
-        evaluation.distanceEvaluations += static_cast<std::int64_t>(genuine.size() + impostors.size());
+        distances += static_cast<std::int64_t>(genuine.size() + impostors.size());
         return scoreAll([&](const Typing& typing) {
             return signature.distance(std::span<const WordTimings>(&m_timings[indexOf(typing)], 1));
         });
@@ -114,7 +115,135 @@ Result<Evaluation> Evaluator::evaluate(const Protocol& protocol, int tries, cons
         evaluation.detectors.push_back({DetectorKind::ScaledManhattan, FeatureSet::Benchmark});
         evaluation.detectors.push_back({DetectorKind::OutlierCount, FeatureSet::Benchmark});
     }
+    const std::vector<DetectorChoice> detectors = evaluation.detectors;
+    std::int64_t distances = 0;
+    std::int64_t scoresComputed = 0;
+    Result<Evaluation> result = run(
+        std::move(evaluation), false,
+        [&](const std::vector<const Typing*>& training, const std::vector<const Typing*>& genuine,
+            const std::vector<const Typing*>& impostors, SubjectResult& subject) {
+            for (const DetectorChoice& detector : detectors) {
+                subject.scores.push_back(
+                    scores(detector, training, genuine, impostors, distances, scoresComputed));
+                subject.equalErrors.push_back(equalError(subject.scores.back()));
+            }
+        },
+        progress);
+    if (result) {
+        result.value().distanceEvaluations = distances;
+        result.value().scoreEvaluations = scoresComputed;
+    }
+    return result;
+}
 
+Result<Evaluation> Evaluator::replay(const Protocol& protocol, int tries, const Replay& replay,
+                                     const Progress& progress) const {
+    Evaluation evaluation;
+    evaluation.tries = tries;
+    evaluation.protocol = protocol;
+    evaluation.replay = replay;
+    evaluation.detectors = {{DetectorKind::SignatureDistance, FeatureSet::Program}};
+    std::int64_t distances = 0;
+    Result<Evaluation> result = run(
+        std::move(evaluation), true,
+        [&](const std::vector<const Typing*>& training, const std::vector<const Typing*>& genuine,
+            const std::vector<const Typing*>& impostors, SubjectResult& subject) {
+            // Each impostor attempt takes its place by the fraction of the stream
+            // it stands at, (2j + 1) / 2I against (2i + 1) / 2G for the genuine
+            // ones; a genuine log-in goes first on a tie.
+            std::vector<const Typing*> stream;
+            std::size_t next = 0;
+            for (std::size_t own = 0; own < genuine.size(); ++own) {
+                while (next < impostors.size() &&
+                       (2 * next + 1) * genuine.size() < (2 * own + 1) * impostors.size())
+                    stream.push_back(impostors[next++]);
+                stream.push_back(genuine[own]);
+            }
+            stream.insert(stream.end(), impostors.begin() + static_cast<std::ptrdiff_t>(next),
+                          impostors.end());
+
+            std::vector<ReplayRun> runs;
+            const auto runAt = [&](double security) {
+                // Without learning the signature never changes: one run serves every value.
+                if (!replay.learn && !runs.empty()) {
+                    ReplayRun same = runs.front();
+                    same.security = security;
+                    return same;
+                }
+                distances += static_cast<std::int64_t>(stream.size());
+                return replayRun(training, stream, replay, security);
+            };
+            const ReplayRun frozen = replayRun(training, stream, Replay{}, 0);
+            distances += static_cast<std::int64_t>(stream.size());
+            subject.equalErrors.push_back(equalErrorOver(cutOffs(frozen.scores), [&](double security) {
+                return ratesAt(runAt(security).scores, security);
+            }));
+            for (int position = 1; position <= sliderPositions; ++position) {
+                for (SecurityColumn column :
+                     {SecurityColumn::UsersMenu, SecurityColumn::SystemApplications}) {
+                    const double security = securityLevel(position, column);
+                    if (std::none_of(subject.replayRuns.begin(), subject.replayRuns.end(),
+                                     [&](const ReplayRun& run) { return run.security == security; }))
+                        subject.replayRuns.push_back(runAt(security));
+                }
+            }
+            subject.scores.push_back(
+                runAt(securityLevel(defaultSliderPosition, SecurityColumn::UsersMenu)).scores);
+        },
+        progress);
+    if (result) {
+        result.value().distanceEvaluations = distances;
+        result.value().scoreEvaluations = distances;
+    }
+    return result;
+}
+
+ReplayRun Evaluator::replayRun(const std::vector<const Typing*>& training,
+                               const std::vector<const Typing*>& stream, const Replay& replay,
+                               double security) const {
+    std::vector<std::vector<WordTimings>> entries;
+    for (const Typing* typing : training)
+        entries.push_back({m_timings[indexOf(*typing)]});
+    SignatureDetector signature(entries);
+    ReplayRun run;
+    run.security = security;
+    // The genuine typings are the subject's own; an impostor attempt counts in
+    // the session of the genuine log-in before it (the first one's, before any).
+    const int subject = training.front()->subject;
+    const auto firstOwn = std::find_if(stream.begin(), stream.end(),
+                                       [&](const Typing* typing) { return typing->subject == subject; });
+    for (const Typing* typing : stream) {
+        const bool own = typing->subject == subject;
+        const double distance =
+            signature.distance(std::span<const WordTimings>(&m_timings[indexOf(*typing)], 1));
+        const bool accepted = distance < security;
+        if (own) {
+            if (run.sessions.empty() || run.sessions.back().session != typing->session)
+                run.sessions.push_back({typing->session});
+            run.scores.genuine.push_back(distance);
+        } else {
+            if (run.sessions.empty())
+                run.sessions.push_back({(*firstOwn)->session});
+            run.scores.impostor.push_back(distance);
+        }
+        SessionCounts& session = run.sessions.back();
+        (own ? session.genuine : session.impostor) += 1;
+        if (own && !accepted)
+            ++session.genuineRejected;
+        if (!own && accepted)
+            ++session.impostorAccepted;
+        if (replay.learn && accepted && signature.learn(distance, security, replay.rule))
+            ++(own ? run.learnedGenuine : run.learnedImpostors);
+    }
+    std::sort(run.scores.genuine.begin(), run.scores.genuine.end());
+    std::sort(run.scores.impostor.begin(), run.scores.impostor.end());
+    return run;
+}
+
+Result<Evaluation> Evaluator::run(Evaluation evaluation, bool laterGenuineOnly, const SubjectWork& work,
+                                  const Progress& progress) const {
+    const Protocol& protocol = evaluation.protocol;
+    const int tries = evaluation.tries;
     const std::size_t subjects = m_subjectTypings.size();
     std::vector<Selections> selections(subjects);
     for (std::size_t subject = 0; subject < subjects; ++subject) {
@@ -141,7 +270,7 @@ Result<Evaluation> Evaluator::evaluate(const Protocol& protocol, int tries, cons
             return Result<Evaluation>::failure(partText(*part) + ": selects no typing of any subject in " +
                                                m_dataset.fileName);
     }
-    for (const Selections& own : selections) {
+    for (Selections& own : selections) {
         std::vector<const Typing*> shared;
         std::set_intersection(own.training.begin(), own.training.end(), own.genuine.begin(),
                               own.genuine.end(), std::back_inserter(shared));
@@ -149,6 +278,9 @@ Result<Evaluation> Evaluator::evaluate(const Protocol& protocol, int tries, cons
             return Result<Evaluation>::failure(partText(training) + " and " + partText(genuine) +
                                                " both take " + typingText(m_dataset, *shared.front()) +
                                                ": a typing that trains cannot also be a genuine test");
+        // A replay goes forward in time from the registration.
+        if (laterGenuineOnly && !own.training.empty())
+            std::erase_if(own.genuine, [&](const Typing* typing) { return typing < own.training.back(); });
     }
 
     const bool takesN =
@@ -167,7 +299,8 @@ Result<Evaluation> Evaluator::evaluate(const Protocol& protocol, int tries, cons
             lacking = std::to_string(own.training.size()) + " training typings in " + partText(training) +
                       ", " + std::to_string(needed) + " needed";
         else if (own.genuine.empty())
-            lacking = "no genuine test in " + partText(genuine);
+            lacking = laterGenuineOnly ? "no typing of " + partText(genuine) + " after the training typings"
+                                       : "no genuine test in " + partText(genuine);
         else if (impostors.empty())
             lacking = "no impostor test in " + partText(impostor) + " among the other subjects";
         if (!lacking.empty()) {
@@ -178,11 +311,9 @@ Result<Evaluation> Evaluator::evaluate(const Protocol& protocol, int tries, cons
                                  static_cast<int>(own.genuine.size()),
                                  static_cast<int>(impostors.size()),
                                  {},
+                                 {},
                                  {}};
-            for (const DetectorChoice& detector : evaluation.detectors) {
-                result.scores.push_back(scores(detector, own.training, own.genuine, impostors, evaluation));
-                result.equalErrors.push_back(equalError(result.scores.back()));
-            }
+            work(own.training, own.genuine, impostors, result);
             evaluation.subjects.push_back(std::move(result));
         }
         if (progress)
@@ -202,6 +333,14 @@ template <typename Value> MeanAndSd overSubjects(const Evaluation& evaluation, V
     for (const SubjectResult& subject : evaluation.subjects)
         values.push_back(value(subject));
     return meanAndSd(values);
+}
+
+const ReplayRun* replayRunAt(const SubjectResult& subject, double security) {
+    for (const ReplayRun& run : subject.replayRuns) {
+        if (run.security == security)
+            return &run;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -229,6 +368,11 @@ EqualErrorSecurity equalErrorSecurity(const Evaluation& evaluation) {
     return {medianAndQuartiles(values), highest, above};
 }
 
+ErrorRates signatureRatesAt(const SubjectResult& subject, double security) {
+    const ReplayRun* run = replayRunAt(subject, security);
+    return ratesAt(run ? run->scores : subject.scores.front(), security);
+}
+
 ErrorRates meanRatesAt(const Evaluation& evaluation, std::size_t detector, double threshold) {
     const MeanAndSd acceptance = overSubjects(evaluation, [&](const SubjectResult& subject) {
         return ratesAt(subject.scores[detector], threshold).falseAcceptance;
@@ -240,19 +384,61 @@ ErrorRates meanRatesAt(const Evaluation& evaluation, std::size_t detector, doubl
 }
 
 std::vector<SliderRates> sliderRates(const Evaluation& evaluation) {
-    constexpr std::size_t signatureDetector = 0;
     std::vector<SliderRates> rates;
     for (int position = 1; position <= sliderPositions; ++position) {
         for (SecurityColumn column : {SecurityColumn::UsersMenu, SecurityColumn::SystemApplications}) {
             const double security = securityLevel(position, column);
             const auto rate = [&](double ErrorRates::*member) {
                 return overSubjects(evaluation, [&](const SubjectResult& subject) {
-                    return ratesAt(subject.scores[signatureDetector], security).*member;
+                    return signatureRatesAt(subject, security).*member;
+                });
+            };
+            const auto learned = [&](int ReplayRun::*member) {
+                return overSubjects(evaluation, [&](const SubjectResult& subject) {
+                    const ReplayRun* run = replayRunAt(subject, security);
+                    if (!run)
+                        return 0.0;
+                    const auto tests =
+                        member == &ReplayRun::learnedImpostors ? subject.impostorTests : subject.genuineTests;
+                    return static_cast<double>(run->*member) / tests;
                 });
             };
             rates.push_back({position, column, security, rate(&ErrorRates::falseAcceptance),
-                             rate(&ErrorRates::falseRejection)});
+                             rate(&ErrorRates::falseRejection), learned(&ReplayRun::learnedImpostors),
+                             learned(&ReplayRun::learnedGenuine)});
         }
+    }
+    return rates;
+}
+
+std::vector<SessionRates> sessionRates(const Evaluation& evaluation, double security) {
+    std::vector<int> sessions;
+    for (const SubjectResult& subject : evaluation.subjects) {
+        if (const ReplayRun* run = replayRunAt(subject, security)) {
+            for (const SessionCounts& counts : run->sessions)
+                sessions.push_back(counts.session);
+        }
+    }
+    std::sort(sessions.begin(), sessions.end());
+    sessions.erase(std::unique(sessions.begin(), sessions.end()), sessions.end());
+    std::vector<SessionRates> rates;
+    for (int session : sessions) {
+        std::vector<double> acceptance;
+        std::vector<double> rejection;
+        for (const SubjectResult& subject : evaluation.subjects) {
+            const ReplayRun* run = replayRunAt(subject, security);
+            if (!run)
+                continue;
+            for (const SessionCounts& counts : run->sessions) {
+                if (counts.session != session)
+                    continue;
+                rejection.push_back(static_cast<double>(counts.genuineRejected) / counts.genuine);
+                if (counts.impostor > 0)
+                    acceptance.push_back(static_cast<double>(counts.impostorAccepted) / counts.impostor);
+            }
+        }
+        rates.push_back(
+            {session, static_cast<int>(rejection.size()), meanAndSd(acceptance), meanAndSd(rejection)});
     }
     return rates;
 }

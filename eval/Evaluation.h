@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ namespace quillet::eval {
 inline constexpr const char* trainingOption = "--train";
 inline constexpr const char* genuineOption = "--genuine";
 inline constexpr const char* impostorOption = "--impostor";
+inline constexpr const char* replayOption = "--replay";
+inline constexpr const char* learnOption = "--learn";
 
 // The administration screen's slider runs from position 1 to 10.
 inline constexpr int sliderPositions = 10;
@@ -33,6 +36,33 @@ struct DetectorChoice {
 std::string detectorName(DetectorKind kind);
 std::string featureSetName(FeatureSet features);
 
+// What one session of a replay's stream gave: its genuine log-ins, and the
+// impostor attempts placed among them.
+struct SessionCounts {
+    int session = 0;
+    int genuine = 0;
+    int genuineRejected = 0;
+    int impostor = 0;
+    int impostorAccepted = 0;
+};
+
+// A subject's stream replayed at one security value: the distance of each
+// attempt when it was made, and what the signature learned on the way.
+struct ReplayRun {
+    double security = 0;
+    Scores scores; // sorted, as an evaluation's
+    std::vector<SessionCounts> sessions;
+    int learnedGenuine = 0;
+    int learnedImpostors = 0;
+};
+
+// A replay: the program's detector only, the signature learning along the
+// stream by `rule` or staying as registered.
+struct Replay {
+    bool learn = false;
+    LearningRule rule = learningRule;
+};
+
 struct SubjectResult {
     int subject = 0;
     int trainingTypings = 0;
@@ -40,6 +70,8 @@ struct SubjectResult {
     int impostorTests = 0;
     std::vector<Scores> scores;          // one per detector of the evaluation
     std::vector<EqualError> equalErrors; // one per detector
+    // A replay's runs at the security value of each slider position (both columns).
+    std::vector<ReplayRun> replayRuns;
 };
 
 struct SkippedSubject {
@@ -50,6 +82,7 @@ struct SkippedSubject {
 struct Evaluation {
     int tries = 0; // N, for a training selection of the first or last N typings
     Protocol protocol;
+    std::optional<Replay> replay;
     std::vector<DetectorChoice> detectors; // the program's detector first
     std::vector<SubjectResult> subjects;
     std::vector<SkippedSubject> skipped;
@@ -72,14 +105,31 @@ public:
     // also a test, and a data set where no subject is left are failures.
     Result<Evaluation> evaluate(const Protocol& protocol, int tries, const Progress& progress = {}) const;
 
+    // For each subject, registers as the evaluation does, then presents its
+    // genuine typings that come after the training typings in the order typed,
+    // with the impostor typings of every other subject spread evenly among them,
+    // as log-ins. Scores, rates and equal-error rates are those of replays run at
+    // each security value; for the equal-error rate, at every cut-off of the
+    // replay without learning, from the highest down to the crossing.
+    Result<Evaluation> replay(const Protocol& protocol, int tries, const Replay& replay,
+                              const Progress& progress = {}) const;
+
     const Dataset& dataset() const { return m_dataset; }
 
 private:
+    // The part of a subject's work that differs between an evaluation and a replay.
+    using SubjectWork = std::function<void(
+        const std::vector<const Typing*>& training, const std::vector<const Typing*>& genuine,
+        const std::vector<const Typing*>& impostors, SubjectResult& result)>;
+    Result<Evaluation> run(Evaluation evaluation, bool laterGenuineOnly, const SubjectWork& work,
+                           const Progress& progress) const;
+    ReplayRun replayRun(const std::vector<const Typing*>& training, const std::vector<const Typing*>& stream,
+                        const Replay& replay, double security) const;
     std::size_t indexOf(const Typing& typing) const;
     std::span<const double> features(const Typing& typing, FeatureSet set) const;
     Scores scores(const DetectorChoice& detector, const std::vector<const Typing*>& training,
                   const std::vector<const Typing*>& genuine, const std::vector<const Typing*>& impostors,
-                  Evaluation& evaluation) const;
+                  std::int64_t& distances, std::int64_t& scoresComputed) const;
 
     const Dataset& m_dataset;
     std::vector<std::span<const Typing>> m_subjectTypings;
@@ -103,6 +153,10 @@ struct EqualErrorSecurity {
 
 EqualErrorSecurity equalErrorSecurity(const Evaluation& evaluation);
 
+// A subject's rates for the program's detector at a security value: those of its
+// replay run at that value, or of its scores.
+ErrorRates signatureRatesAt(const SubjectResult& subject, double security);
+
 // Mean false-acceptance and false-rejection rates over the subjects at one threshold.
 ErrorRates meanRatesAt(const Evaluation& evaluation, std::size_t detector, double threshold);
 
@@ -113,9 +167,24 @@ struct SliderRates {
     double security;
     MeanAndSd falseAcceptance;
     MeanAndSd falseRejection;
+    // Of a replay: the shares of the impostor attempts and of the genuine log-ins
+    // that the signature learned (0 without learning).
+    MeanAndSd learnedImpostors;
+    MeanAndSd learnedGenuine;
 };
 
 // Both columns of every slider position, position 1 first.
 std::vector<SliderRates> sliderRates(const Evaluation& evaluation);
+
+// A replay's rates in one session of its stream.
+struct SessionRates {
+    int session;
+    int subjects; // those with log-ins in that session
+    MeanAndSd falseAcceptance;
+    MeanAndSd falseRejection;
+};
+
+// Session by session, at the security value of one of the slider positions.
+std::vector<SessionRates> sessionRates(const Evaluation& evaluation, double security);
 
 } // namespace quillet::eval

@@ -44,4 +44,7 @@ struct Protocol {
     Selection impostor{1, 1, Selection::Take::Range, 1, 5};
 };
 
+// A replay's genuine log-ins by default: every later session, 2 to 8.
+inline constexpr Selection replayGenuine{2, 8, Selection::Take::All};
+
 } // namespace quillet::eval

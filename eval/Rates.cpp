@@ -19,11 +19,6 @@ struct RocPoint {
     double cutOff;
 };
 
-RocPoint rocPoint(const Scores& scores, double cutOff) {
-    const ErrorRates rates = ratesAt(scores, cutOff);
-    return {rates.falseAcceptance, rates.falseRejection, cutOff};
-}
-
 } // namespace
 
 ErrorRates ratesAt(const Scores& scores, double threshold) {
@@ -32,18 +27,27 @@ ErrorRates ratesAt(const Scores& scores, double threshold) {
             (genuine - below(scores.genuine, threshold)) / genuine};
 }
 
-EqualError equalError(const Scores& scores) {
+std::vector<double> cutOffs(const Scores& scores) {
     std::vector<double> cutOffs(scores.genuine);
     cutOffs.insert(cutOffs.end(), scores.impostor.begin(), scores.impostor.end());
     std::sort(cutOffs.begin(), cutOffs.end(), std::greater<>());
     cutOffs.erase(std::unique(cutOffs.begin(), cutOffs.end()), cutOffs.end());
+    return cutOffs;
+}
 
+EqualError equalError(const Scores& scores) {
+    return equalErrorOver(cutOffs(scores), [&](double cutOff) { return ratesAt(scores, cutOff); });
+}
+
+EqualError equalErrorOver(std::span<const double> cutOffsHighestFirst,
+                          const std::function<ErrorRates(double cutOff)>& ratesAtCutOff) {
     // Above every score nothing is flagged: miss rate 1, false-alarm rate 0. Each
     // lower cut-off flags at least one more test, so miss - false alarm falls
     // strictly, down to -1 at the lowest score.
     RocPoint before{1, 0, std::numeric_limits<double>::infinity()};
-    for (double cutOff : cutOffs) {
-        const RocPoint after = rocPoint(scores, cutOff);
+    for (double cutOff : cutOffsHighestFirst) {
+        const ErrorRates rates = ratesAtCutOff(cutOff);
+        const RocPoint after{rates.falseAcceptance, rates.falseRejection, cutOff};
         if (after.miss - after.falseAlarm < 0) {
             const double a = (before.miss - before.falseAlarm) /
                              (after.falseAlarm - before.falseAlarm - after.miss + before.miss);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -30,6 +31,15 @@ struct EqualError {
 };
 
 EqualError equalError(const Scores& scores);
+
+// Every distinct score of the tests, highest first: the cut-offs of the ROC curve.
+std::vector<double> cutOffs(const Scores& scores);
+
+// The same reading of the equal-error rate, for rates that a cut-off gives in
+// some other way (a replay run at that security value): `ratesAtCutOff` is
+// asked for the cut-offs from the highest down, until the crossing is passed.
+EqualError equalErrorOver(std::span<const double> cutOffsHighestFirst,
+                          const std::function<ErrorRates(double cutOff)>& ratesAtCutOff);
 
 struct MeanAndSd {
     double mean;

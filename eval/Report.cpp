@@ -87,6 +87,39 @@ std::string countsText(const Evaluation& evaluation) {
            " genuine tests, " + range(lowest[2], highest[2]) + " impostor tests";
 }
 
+// What only a replay has: what the signature learned at each slider position,
+// and the rates session by session at the default position.
+std::string replayTables(const Evaluation& evaluation, const std::vector<SliderRates>& rates) {
+    std::ostringstream out;
+    const std::size_t subjects = evaluation.subjects.size();
+    out << "\nLearned into the signature at each slider position, mean (SD) over " << subjects
+        << " subjects, in %\n";
+    out << "  " << padded("", 10) << padded("via Users Menu (and at start)", 37)
+        << "via System Applications\n";
+    out << "  " << padded("Position", 10);
+    for (int column = 0; column < 2; ++column)
+        out << padded("Security", 10) << padded("Impostors", 13) << padded("Genuine", 14);
+    out << "\n";
+    for (std::size_t row = 0; row < rates.size(); row += 2) {
+        out << "  " << padded(std::to_string(rates[row].position), 10);
+        for (std::size_t column = row; column < row + 2; ++column)
+            out << padded(fixed(rates[column].security, 1), 10)
+                << padded(percentWithSd(rates[column].learnedImpostors), 13)
+                << padded(percentWithSd(rates[column].learnedGenuine), 14);
+        out << "\n";
+    }
+    const double security = securityLevel(defaultSliderPosition, SecurityColumn::UsersMenu);
+    out << "\nSession by session at slider position " << defaultSliderPosition << " (security "
+        << fixed(security, 1) << "), mean (SD) over the subjects with log-ins in it, in %\n";
+    out << "  " << padded("Session", 10) << padded("Subjects", 10) << padded("FAR", 13) << "FRR\n";
+    for (const SessionRates& session : sessionRates(evaluation, security))
+        out << "  " << padded(std::to_string(session.session), 10)
+            << padded(std::to_string(session.subjects), 10)
+            << padded(percentWithSd(session.falseAcceptance), 13) << percentWithSd(session.falseRejection)
+            << "\n";
+    return out.str();
+}
+
 } // namespace
 
 std::string reportText(const Dataset& dataset, const Evaluation& evaluation) {
@@ -96,9 +129,18 @@ std::string reportText(const Dataset& dataset, const Evaluation& evaluation) {
         << (dataset.format == DataFormat::Benchmark ? "CMU keystroke benchmark" : "generic typing file")
         << "): " << dataset.subjects.size() << " subjects, " << dataset.typings.size()
         << " typings of a word of " << dataset.intervalCount + 1 << " keys\n";
-    out << "Protocol: training " << trainingText(evaluation) << ", genuine tests " << genuineOption << " "
-        << selectionText(evaluation.protocol.genuine) << ", impostor tests " << impostorOption << " "
-        << selectionText(evaluation.protocol.impostor) << " of every other subject\n";
+    if (evaluation.replay) {
+        out << "Protocol: replay " << (evaluation.replay->learn ? "with learning" : "without learning")
+            << ": training " << trainingText(evaluation) << ", then the genuine log-ins " << genuineOption
+            << " " << selectionText(evaluation.protocol.genuine)
+            << " in the order typed, the impostor attempts " << impostorOption << " "
+            << selectionText(evaluation.protocol.impostor)
+            << " of every other subject spread evenly among them\n";
+    } else {
+        out << "Protocol: training " << trainingText(evaluation) << ", genuine tests " << genuineOption << " "
+            << selectionText(evaluation.protocol.genuine) << ", impostor tests " << impostorOption << " "
+            << selectionText(evaluation.protocol.impostor) << " of every other subject\n";
+    }
     out << "Each subject: " << countsText(evaluation) << "\n\n";
 
     out << "Equal-error rate (EER), mean (SD) over " << subjects << " subjects\n";
@@ -133,6 +175,9 @@ std::string reportText(const Dataset& dataset, const Evaluation& evaluation) {
         out << "\n";
     }
 
+    if (evaluation.replay)
+        out << replayTables(evaluation, rates);
+
     out << "\nEach subject: the EER of detectors 1 to " << evaluation.detectors.size()
         << " above, the Quillet security value at which FAR = FRR,\n"
         << "and Quillet's FAR and FRR in % at slider position " << defaultSliderPosition << " (security "
@@ -146,7 +191,7 @@ std::string reportText(const Dataset& dataset, const Evaluation& evaluation) {
         for (const EqualError& equal : subject.equalErrors)
             out << padded(fixed(equal.rate, 4), 8);
         const ErrorRates atDefault =
-            ratesAt(subject.scores.front(), securityLevel(defaultSliderPosition, SecurityColumn::UsersMenu));
+            signatureRatesAt(subject, securityLevel(defaultSliderPosition, SecurityColumn::UsersMenu));
         out << padded(fixed(subject.equalErrors.front().threshold, 2), 10)
             << padded(fixed(100 * atDefault.falseAcceptance, 1), 7)
             << fixed(100 * atDefault.falseRejection, 1) << "\n";
@@ -205,7 +250,7 @@ std::string csvText(const Dataset& dataset, const std::vector<Evaluation>& evalu
                 if (detector != 0)
                     continue;
                 for (const SliderRates& rates : slider) {
-                    const ErrorRates own = ratesAt(subject.scores[detector], rates.security);
+                    const ErrorRates own = signatureRatesAt(subject, rates.security);
                     const std::string position = sliderText(rates.position, rates.column, rates.security);
                     row(evaluation, name, choice, "FAR", position, own.falseAcceptance);
                     row(evaluation, name, choice, "FRR", position, own.falseRejection);

@@ -94,7 +94,9 @@ int main(int argc, char* argv[]) {
     {
         ProgressBar progress((1 + sweepSize) * subjects);
         const Progress step = [&](int, int) { progress.step(); };
-        evaluation = evaluator.evaluate(options.protocol, options.tries, step);
+        evaluation = options.replay
+                         ? evaluator.replay(options.protocol, options.tries, Replay{options.learn}, step)
+                         : evaluator.evaluate(options.protocol, options.tries, step);
         if (!evaluation)
             return fail(evaluation.error(), exitDataFailed);
         for (int tries = fewestTries(); options.sweep && tries <= mostTries(); ++tries) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "capture/SignatureArithmetic.h"
+
+#include <cstddef>
+#include <span>
+
+namespace quillet {
+
+// What a user's signature learns from an accepted log-in. Each mean and standard
+// deviation moves toward the typed value as an exponentially weighted mean and
+// variance do: m' = m + w (x - m), s'^2 = (1 - w) (s^2 + w (x - m)^2), the weight
+// w standing for a window of about 1 / w typings. Only a log-in that lies well
+// inside the signature is learned: its mean squared z-score (the same for a word
+// of any length) at most `meanSquaredZ`, and its distance below `securityShare`
+// of the security value. The evaluator measures the rule on typing data.
+struct LearningRule {
+    double weight;
+    double meanSquaredZ;
+    double securityShare;
+};
+
+inline constexpr LearningRule learningRule{1.0 / 16, 1.0, 1.0};
+
+// The distance below which a log-in over `terms` z-scores is learned, at a
+// security value: stricter than the security value itself.
+double learningLevel(std::size_t terms, double security, const LearningRule& rule = learningRule);
+
+// After an accepted log-in at `distance` (its typed words as the distance saw
+// them): moves the signatures toward the typing when the distance lies below the
+// learning level. A signature whose standard deviation would become 0 or whose
+// numbers would not all be finite keeps every number it had. Whether it learned.
+bool learnFromLogIn(std::span<const TypedWord> words, double distance, double security,
+                    const LearningRule& rule = learningRule);
+
+} // namespace quillet
