@@ -23,8 +23,7 @@ bool usable(const MeanAndDeviation& pair) {
 
 double learningLevel(std::size_t terms, double security, const LearningRule& rule) {
     // D = 10 sqrt(sum z^2) / T, so a mean squared z-score q gives D = 10 sqrt(q / T).
-    const double level = 10 * std::sqrt(rule.meanSquaredZ / static_cast<double>(terms));
-    return std::min(level, rule.securityShare * security);
+    return std::min(10 * std::sqrt(rule.meanSquaredZ / static_cast<double>(terms)), security);
 }
 
 bool learnFromLogIn(std::span<const TypedWord> words, double distance, double security,
@@ -32,7 +31,7 @@ bool learnFromLogIn(std::span<const TypedWord> words, double distance, double se
     std::size_t terms = 0;
     for (const TypedWord& word : words)
         terms += word.signature.timings.size() + word.signature.ratios.size();
-    if (terms == 0 || !(distance < security) || !(distance < learningLevel(terms, security, rule)))
+    if (terms == 0 || !(distance < learningLevel(terms, security, rule)))
         return false;
 
     // Worked out in full before anything changes, so that a failure changes nothing.
