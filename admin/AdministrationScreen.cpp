@@ -14,7 +14,7 @@ AdministrationScreen::AdministrationScreen(Platform& platform, PublicVariables& 
                                    warningSetting.defaultText}} {
     for (Control* control : std::initializer_list<Control*>{
              &Label2, &Label1, &Label3, &Label6, &Label8, &Slider1, &Label4, &Label5, &Label10, &warning,
-             &Label11, &shutdown, &Label7, &Tries, &Label9, &Command1, &Command2})
+             &Label11, &shutdown, &Label7, &Tries, &Label9, &Learn, &Command1, &Command2})
         add(*control);
 }
 
@@ -37,6 +37,11 @@ void AdministrationScreen::onChange(TextBox& box) {
 void AdministrationScreen::onLostFocus(Control& control) {
     if (Field* field = fieldOf(control))
         leaveField(*field);
+}
+
+void AdministrationScreen::onClick(CheckBox& box) {
+    if (&box == &Learn)
+        m_variables.learn = Learn.checked();
 }
 
 void AdministrationScreen::leaveField(Field& field) {
@@ -75,6 +80,10 @@ int AdministrationScreen::storedSliderPosition() {
                                                    std::to_string(defaultSliderPosition)));
 }
 
+bool AdministrationScreen::storedLearning() {
+    return learningOn(m_platform.settings.read(settingsApplication, learnSection, learnKey, learnDefault));
+}
+
 void AdministrationScreen::loadSettings() {
     for (Field& field : m_fields) {
         field.loadedText = storedText(field);
@@ -84,6 +93,8 @@ void AdministrationScreen::loadSettings() {
     }
     m_loadedSliderPosition = storedSliderPosition();
     Slider1.setPosition(m_loadedSliderPosition);
+    m_loadedLearning = storedLearning();
+    setChecked(Learn, m_loadedLearning);
 }
 
 void AdministrationScreen::copyOnEntering() {
@@ -108,6 +119,8 @@ void AdministrationScreen::saveSettings() {
     const int position =
         Slider1.position() == m_loadedSliderPosition ? storedSliderPosition() : Slider1.position();
     entries.push_back({sliderSection, sliderKey, std::to_string(position)});
+    const bool learning = Learn.checked() == m_loadedLearning ? storedLearning() : Learn.checked();
+    entries.push_back({learnSection, learnKey, learningText(learning)});
     const SettingsStore::SaveResult saved = m_platform.settings.save(settingsApplication, entries);
     if (!saved.ok) {
         m_platform.messageBox.show("The settings could not be saved in \"" + saved.location +

@@ -32,6 +32,7 @@ public:
     Label Label7{"Label7", "Number of valid entries for registering a signature:"};
     TextBox Tries{"Tries", "Six to ten signatures are recommended"};
     Label Label9{"Label9", "(Note: 2 additional entries are added on this amount)"};
+    CheckBox Learn{"Learn", "Learn from each accepted log-in"};
     Button Command1{"Command1", "Users Menu"};
     Button Command2{"Command2", "System Applications"};
 
@@ -49,6 +50,7 @@ public:
 protected:
     void onChange(TextBox& box) override;
     void onLostFocus(Control& control) override;
+    void onClick(CheckBox& box) override;
 
 private:
     struct Field {
@@ -68,12 +70,14 @@ private:
     // A stored text as the load takes it: one the field could not be left with is the default.
     std::string storedText(const Field& field);
     int storedSliderPosition();
+    bool storedLearning();
 
     Platform& m_platform;
     PublicVariables& m_variables;
     ScreenFlow& m_flow;
     std::array<Field, 3> m_fields;
     int m_loadedSliderPosition = defaultSliderPosition;
+    bool m_loadedLearning = false;
 };
 
 } // namespace quillet

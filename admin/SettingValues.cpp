@@ -74,4 +74,12 @@ int sliderPosition(const std::string& storedText) {
     return static_cast<int>(*number);
 }
 
+bool learningOn(const std::string& storedText) {
+    return storedText == "1";
+}
+
+std::string learningText(bool on) {
+    return on ? "1" : "0";
+}
+
 } // namespace quillet

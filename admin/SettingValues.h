@@ -13,6 +13,9 @@ inline constexpr const char* textKey = "Text";
 inline constexpr const char* sliderSection = "Form4.Slider1";
 inline constexpr const char* sliderKey = "Value";
 inline constexpr int defaultSliderPosition = 4;
+inline constexpr const char* learnSection = "Form4.Learn";
+inline constexpr const char* learnKey = "Value";
+inline constexpr const char* learnDefault = "0";
 
 // One of the three text settings of the administration screen.
 struct SettingField {
@@ -44,5 +47,9 @@ double securityLevel(int position, SecurityColumn column);
 
 // A stored slider text that is not a whole number from 1 to 10 gives the default position.
 int sliderPosition(const std::string& storedText);
+
+// Learning is on only for a stored "1"; any other text loads as off.
+bool learningOn(const std::string& storedText);
+std::string learningText(bool on);
 
 } // namespace quillet

@@ -2,6 +2,7 @@
 
 #include "auth/EntryForm.h"
 #include "capture/SignatureArithmetic.h"
+#include "capture/SignatureLearning.h"
 #include "capture/TypingSignature.h"
 
 #include <cmath>
@@ -60,11 +61,12 @@ bool signatureIsReadable(const UserTable& table, int row) {
     return cell <= UserTable::cells && UserTable::isEndMarker(table.cell(row, cell));
 }
 
-double signatureDistance(UserTable& table, int row, const std::array<TimingTable*, 3>& timings) {
+double signatureDistance(UserTable& table, int row, const std::array<TimingTable*, 3>& timings,
+                         std::optional<double> learnAtSecurity) {
     std::array<WordSignature, 3> signatures;
     std::array<std::vector<double>, 3> typed;
     std::vector<TypedWord> words;
-    std::vector<Cell*> deviationCells;
+    std::vector<std::pair<Cell*, Cell*>> pairCells; // the mean's and the deviation's
     int p = UserTable::firstSignatureCell;
     for (std::size_t word = 0; word < timings.size(); ++word) {
         const int n = static_cast<int>(*table.cell(row, p).number());
@@ -72,7 +74,7 @@ double signatureDistance(UserTable& table, int row, const std::array<TimingTable
         const auto readPairs = [&](std::vector<MeanAndDeviation>& pairs, int count) {
             for (int pair = 0; pair < count; ++pair, p += 2) {
                 pairs.push_back({*table.cell(row, p).number(), *table.cell(row, p + 1).number()});
-                deviationCells.push_back(&table.cell(row, p + 1));
+                pairCells.emplace_back(&table.cell(row, p), &table.cell(row, p + 1));
             }
         };
         readPairs(signatures[word].timings, n);
@@ -83,13 +85,21 @@ double signatureDistance(UserTable& table, int row, const std::array<TimingTable
     }
 
     const double distance = distanceFromSignature(words);
+    const bool learned = learnAtSecurity && learnFromLogIn(words, distance, *learnAtSecurity);
 
-    auto deviationCell = deviationCells.begin();
+    auto pairCell = pairCells.begin();
     for (std::size_t word = 0; word < timings.size(); ++word) {
         for (const std::vector<MeanAndDeviation>* pairs :
              {&signatures[word].timings, &signatures[word].ratios}) {
-            for (const MeanAndDeviation& pair : *pairs)
-                keepArithmeticValue(**deviationCell++, pair.deviation);
+            for (const MeanAndDeviation& pair : *pairs) {
+                const auto [mean, deviation] = *pairCell++;
+                if (learned) {
+                    *mean = pair.mean;
+                    *deviation = pair.deviation;
+                } else {
+                    keepArithmeticValue(*deviation, pair.deviation);
+                }
+            }
         }
         for (std::size_t j = 1; j <= typed[word].size(); ++j)
             keepArithmeticValue(timings[word]->at(1, static_cast<int>(j)), typed[word][j - 1]);
@@ -124,8 +134,10 @@ LogInDecision validateSignature(EntryForm& form, std::int16_t a) {
                         Buttons::OK, Icon::Exclamation, "Verification");
         return LogInDecision::Damaged;
     }
+    const PublicVariables& variables = form.variables();
     const double distance = signatureDistance(
-        form.userTable(), a, {&form.timingTable(1), &form.timingTable(2), &form.timingTable(3)});
+        form.userTable(), a, {&form.timingTable(1), &form.timingTable(2), &form.timingTable(3)},
+        variables.learn ? std::optional(variables.security) : std::nullopt);
     if (distance < form.variables().security) {
         form.variables().FailedTries = 0;
         messageBox.show(std::string("User information was correct.") + lineBreak +

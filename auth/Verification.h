@@ -22,8 +22,11 @@ bool signatureIsReadable(const UserTable& table, int row);
 // The signature distance of row 1 of the three timing tables from the typing
 // signature of a readable user row: 10 x the root of the sum of squared z-scores,
 // divided by the number of terms. A standard deviation of 0 in the row and a zero
-// interval that a ratio divides by become 0.001 where they are stored.
-double signatureDistance(UserTable& table, int row, const std::array<TimingTable*, 3>& timings);
+// interval that a ratio divides by become 0.001 where they are stored. Given a
+// security value to learn at, a log-in the learning rule takes moves the row's
+// means and deviations toward the typing.
+double signatureDistance(UserTable& table, int row, const std::array<TimingTable*, 3>& timings,
+                         std::optional<double> learnAtSecurity = std::nullopt);
 
 // Whom a log-in entry names.
 struct LogInLookup {

@@ -17,6 +17,9 @@ QString accessibleDescription(const std::string& formName, const std::string& co
         {{"Form1", "IgnoreBut"}, "Empties the three fields; the entry does not count"},
         {{"Form1", "ExitBut"}, "Leaves the entry screen"},
         {{"Form4", "Slider1"}, "From 1, more secure, to 10, less secure"},
+        {{"Form4", "Learn"},
+         "When on, each accepted log-in that lies well inside the user's signature moves the signature "
+         "toward it"},
         {{"Form4", "Command1"}, "Takes the security level and opens the users menu"},
         {{"Form4", "Command2"}, "Takes the security level and opens the applications screen"},
         {{"Form3", "Command1"}, "Returns to the users menu"},

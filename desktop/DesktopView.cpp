@@ -22,6 +22,10 @@ void DesktopView::click(Form& form, Button& button) {
     forward([&](Program& program) { program.click(form, button); });
 }
 
+void DesktopView::click(Form& form, CheckBox& box) {
+    forward([&](Program& program) { program.click(form, box); });
+}
+
 void DesktopView::keyDown(Form& form, TextBox& box, int keyCode, const std::string& character) {
     forward([&](Program& program) { program.keyDown(form, box, keyCode, character); });
 }

@@ -21,6 +21,7 @@ public:
     void unloaded(Form& form) override;
 
     void click(Form& form, Button& button) override;
+    void click(Form& form, CheckBox& box) override;
     void keyDown(Form& form, TextBox& box, int keyCode, const std::string& character) override;
     void edit(Form& form, TextBox& box, const std::string& text) override;
     void focus(Form& form, Control& control) override;

@@ -12,6 +12,7 @@ class FormEvents {
 public:
     virtual ~FormEvents() = default;
     virtual void click(Form& form, Button& button) = 0;
+    virtual void click(Form& form, CheckBox& box) = 0;
     virtual void keyDown(Form& form, TextBox& box, int keyCode, const std::string& character) = 0;
     // A field that is edited freely now holds this text.
     virtual void edit(Form& form, TextBox& box, const std::string& text) = 0;

@@ -8,6 +8,7 @@
 #include "desktop/WindowPlacement.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QFrame>
@@ -351,6 +352,18 @@ QWidget* FormWindow::createWidget(Control& control, bool centred) {
         widget = slider;
         break;
     }
+    case ControlKind::CheckBox: {
+        auto& box = static_cast<CheckBox&>(control);
+        // Its caption is its accessible name; Tab reaches it and Space turns it over.
+        auto* check = new QCheckBox(QString::fromStdString(control.caption()));
+        check->setAccessibleDescription(quillet::accessibleDescription(m_form.name(), control.name()));
+        connect(check, &QCheckBox::clicked, this, [this, &box] {
+            if (!m_rendering)
+                m_events.click(m_form, box);
+        });
+        widget = check;
+        break;
+    }
     case ControlKind::Picture: {
         auto* picture = new QLabel;
         // Drawn for the densest screen, so that the logo stays sharp on high-DPI monitors.
@@ -440,6 +453,9 @@ void FormWindow::renderControl(const ControlWidget& entry) {
             entry.companion->setText(QString::number(position));
         break;
     }
+    case ControlKind::CheckBox:
+        static_cast<QCheckBox&>(widget).setChecked(static_cast<const CheckBox&>(control).checked());
+        break;
     case ControlKind::Picture:
         break;
     }

@@ -123,8 +123,12 @@ CommandRunner::Located CommandRunner::locateTextBox(const std::string& name) {
 void CommandRunner::click(const Arguments& arguments) {
     expectArguments(arguments, 1, "click NAME");
     const Located located = locate(arguments[0]);
+    if (located.control.kind() == ControlKind::CheckBox) {
+        m_program.click(located.form, static_cast<CheckBox&>(located.control));
+        return;
+    }
     if (located.control.kind() != ControlKind::Button)
-        throw ScriptError("\"" + arguments[0] + "\" is not a button");
+        throw ScriptError("\"" + arguments[0] + "\" is not a button or a check box");
     m_program.click(located.form, static_cast<Button&>(located.control));
 }
 

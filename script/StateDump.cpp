@@ -85,6 +85,7 @@ void dumpState(Program& program, Transcript& transcript) {
     line("Form4.warning", form4.warning.text());
     line("Form4.shutdown", form4.shutdown.text());
     line("Form4.Slider1", integerText(form4.Slider1.position()));
+    line("Form4.Learn", learningText(form4.Learn.checked()));
 
     // Rows 1 to k - 1 are in use; k outside 1..31 must not reach past the table.
     const int rowsInUse = std::clamp(form1.k() - 1, 0, UserTable::rows);

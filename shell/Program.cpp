@@ -53,6 +53,11 @@ void Program::click(Form& form, Button& button) {
         form.clickWithFocus(button);
 }
 
+void Program::click(Form& form, CheckBox& box) {
+    if (!m_ended)
+        form.clickWithFocus(box);
+}
+
 void Program::keyDown(Form& form, TextBox& box, int keyCode, const std::string& character) {
     if (!m_ended)
         form.keyDown(box, keyCode, character);

@@ -32,6 +32,7 @@ public:
     Form* visibleScreen();
 
     void click(Form& form, Button& button);
+    void click(Form& form, CheckBox& box);
     void keyDown(Form& form, TextBox& box, int keyCode, const std::string& character);
     void focus(Form& form, Control& control);
     void setText(Form& form, TextBox& box, const std::string& text);

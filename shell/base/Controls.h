@@ -6,7 +6,7 @@ namespace quillet {
 
 class Form;
 
-enum class ControlKind { Label, TextBox, Button, ProgressBar, Slider, Picture };
+enum class ControlKind { Label, TextBox, Button, ProgressBar, Slider, Picture, CheckBox };
 
 // Controls are plain models: a view renders them, the forms change them.
 class Control {
@@ -26,7 +26,7 @@ public:
     // Whether Tab and clicks give it the input focus.
     bool takesFocus() const {
         return m_kind == ControlKind::TextBox || m_kind == ControlKind::Button ||
-               m_kind == ControlKind::Slider;
+               m_kind == ControlKind::Slider || m_kind == ControlKind::CheckBox;
     }
 
 private:
@@ -102,6 +102,20 @@ private:
     int m_minimum;
     int m_maximum;
     int m_position = 0;
+};
+
+// A check box with its caption beside it. It changes only through its form,
+// which runs the Click event.
+class CheckBox : public Control {
+public:
+    CheckBox(std::string name, std::string caption)
+        : Control(ControlKind::CheckBox, std::move(name), std::move(caption)) {}
+
+    bool checked() const { return m_checked; }
+
+private:
+    friend class Form;
+    bool m_checked = false;
 };
 
 } // namespace quillet

@@ -113,4 +113,16 @@ void Form::clickWithFocus(Button& button) {
         click(button);
 }
 
+void Form::clickWithFocus(CheckBox& box) {
+    setFocus(box);
+    setChecked(box, !box.checked());
+}
+
+void Form::setChecked(CheckBox& box, bool checked) {
+    if (box.m_checked == checked)
+        return;
+    box.m_checked = checked;
+    onClick(box);
+}
+
 } // namespace quillet

@@ -54,6 +54,10 @@ public:
     // A mouse click: the control takes the focus, then its Click runs (when the
     // control got the focus).
     void clickWithFocus(Button& button);
+    // A click on a check box: it takes the focus and turns over.
+    void clickWithFocus(CheckBox& box);
+    // Sets a check box as the program does, without the focus; a change runs its Click.
+    void setChecked(CheckBox& box, bool checked);
 
     virtual void click(Button& button) = 0;
     // Closing the window through its frame.
@@ -78,6 +82,7 @@ protected:
     // From a LostFocus handler: the focus stays with the control that was losing it,
     // and the control that was to get it gets no GotFocus.
     void keepFocus(Control& control) { m_focused = &control; }
+    virtual void onClick(CheckBox&) {}
 
 private:
     FormId m_id;

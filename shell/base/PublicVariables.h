@@ -15,6 +15,8 @@ struct PublicVariables {
     double security = 0;
     // Consecutive rejected log-ins.
     std::int16_t FailedTries = 0;
+    // Whether an accepted log-in moves the user's signature toward the typing.
+    bool learn = false;
 };
 
 } // namespace quillet

@@ -265,8 +265,8 @@ TEST_F(EndToEnd, FirstRegistrationThroughAdministrationToExitProgram) {
     screenshot(x, "about-box");
     keys.tap("Return", Clock::now() + 60ms); // OK
     ASSERT_TRUE(x.waitForFocus("Quillet Administration", screenTimeout));
-    // From the slider past the three fields to Users Menu.
-    ASSERT_NO_FATAL_FAILURE(exitThroughTheUsersMenu(x, keys, 4, "", *quillet));
+    // From the slider past the three fields and the check box Learn to Users Menu.
+    ASSERT_NO_FATAL_FAILURE(exitThroughTheUsersMenu(x, keys, 5, "", *quillet));
 
     expectTheRegisteredUser();
     expectSettings(QStringLiteral("4"), QStringLiteral("8"));
@@ -329,8 +329,8 @@ TEST_F(EndToEnd, UnderAWindowManagerAtTwiceTheScale) {
     EXPECT_NE(errorText.find(std::to_string(quillet->pid())), std::string::npos) << errorText;
 
     ASSERT_TRUE(x.waitForFocus("Quillet Administration", screenTimeout));
-    // From the shutdown field past Tries to Users Menu.
-    ASSERT_NO_FATAL_FAILURE(exitThroughTheUsersMenu(x, keys, 2, prefix, *quillet));
+    // From the shutdown field past Tries and the check box Learn to Users Menu.
+    ASSERT_NO_FATAL_FAILURE(exitThroughTheUsersMenu(x, keys, 3, prefix, *quillet));
 
     expectTheRegisteredUser();
     expectSettings(QStringLiteral("3"), QStringLiteral("12"));

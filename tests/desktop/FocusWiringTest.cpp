@@ -55,6 +55,9 @@ public:
     void click(Form& form, Button& button) override {
         after(form, [&] { form.clickWithFocus(button); });
     }
+    void click(Form& form, CheckBox& box) override {
+        after(form, [&] { form.clickWithFocus(box); });
+    }
     void keyDown(Form& form, TextBox& box, int keyCode, const std::string& character) override {
         after(form, [&] { form.keyDown(box, keyCode, character); });
     }

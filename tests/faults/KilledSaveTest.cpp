@@ -309,7 +309,7 @@ TEST_F(KilledSave, TheSettingsAreAlwaysAllOldOrAllNew) {
     const std::string oldShown = shownSettings(runScript(folder, nextStart).transcript);
     ASSERT_EQ(runScript(folder, changeTheSettings).exitStatus, 0);
     const std::string newShown = shownSettings(runScript(folder, nextStart).transcript);
-    ASSERT_EQ(newShown, "Form4.Tries=3 Form4.warning=2 Form4.shutdown=5 Form4.Slider1=7 ");
+    ASSERT_EQ(newShown, "Form4.Tries=3 Form4.warning=2 Form4.shutdown=5 Form4.Slider1=7 Form4.Learn=0 ");
     ASSERT_NE(oldShown, newShown);
 
     long points = 0;

@@ -117,14 +117,15 @@ TEST_F(SaveAtExit, AUsersFileThatStillCannotBeReadIsNotSavedOver) {
     EXPECT_NE(fake.answers.shown.back().prompt.find("Permission denied"), std::string::npos);
 }
 
-TEST_F(SaveAtExit, TheFourSettingsAreSavedInOneGo) {
+TEST_F(SaveAtExit, TheFiveSettingsAreSavedInOneGo) {
     fake.answers.queue(Answer::No);
     startAndRegister();
     EXPECT_EQ(fake.settings.saves, 1);
     const std::map<std::string, std::string> saved{{"Form4.tries/Text", "2"},
                                                    {"Form4.shutdown/Text", "8"},
                                                    {"Form4.warning/Text", "4"},
-                                                   {"Form4.Slider1/Value", "4"}};
+                                                   {"Form4.Slider1/Value", "4"},
+                                                   {"Form4.Learn/Value", "0"}};
     EXPECT_EQ(fake.settings.values, saved);
 }
 
