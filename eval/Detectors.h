@@ -38,6 +38,8 @@ public:
     // learning rule, as a log-in applies it to the user's row. Whether it learned.
     bool learn(double distance, double security, const LearningRule& rule = learningRule);
 
+    const std::vector<WordSignature>& signature() const { return m_signature; }
+
 private:
     std::vector<WordSignature> m_signature;
     // A copy of the typed entry for the arithmetic, which may replace a zero interval in it.

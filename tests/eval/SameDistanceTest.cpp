@@ -1,6 +1,7 @@
 #include "eval/Detectors.h"
 #include "shell/Program.h"
 #include "shell/base/KeyCodes.h"
+#include "store/UsersFile.h"
 #include "unit/FakePlatform.h"
 
 #include <gtest/gtest.h>
@@ -35,14 +36,18 @@ const Gaps logInEntry{{{3, 3}, {2, 3}, {2, 2, 2, 2, 2}}};
 
 class Typist {
 public:
-    Typist() {
+    // With the text of a users file, the program loads it at Enter Program.
+    explicit Typist(const std::optional<std::string>& usersFile = std::nullopt) {
         m_ports.settings.values["Form4.tries/Text"] = std::to_string(tries);
+        if (usersFile)
+            m_ports.files.files[usersFileName] = *usersFile;
         m_program.start();
-        m_ports.answers.queue(Answer::No); // no users file to load
+        m_ports.answers.queue(usersFile ? Answer::Yes : Answer::No);
         m_program.click(m_program.form5(), m_program.form5().Enter);
     }
 
     Program& program() { return m_program; }
+    FakePlatform& ports() { return m_ports; }
     const std::string& lastTitle() const { return m_ports.answers.shown.back().title; }
 
     void typeEntry(const Gaps& gaps) {
@@ -68,6 +73,30 @@ private:
     Platform m_platform = m_ports.platform();
     Program m_program{m_platform};
 };
+
+void registerUser(Typist& typist) {
+    const Gaps untimed{{{1, 1}, {1, 1}, {1, 1, 1, 1, 1}}};
+    typist.typeEntry(untimed);
+    typist.typeEntry(untimed);
+    for (const Gaps& entry : timedEntries)
+        typist.typeEntry(entry);
+}
+
+// The word signatures that row 1 holds, read as numbers.
+std::vector<WordSignature> rowSignature(const UserTable& table) {
+    std::vector<WordSignature> signature;
+    int cell = UserTable::firstSignatureCell;
+    const auto number = [&] { return *table.cell(1, cell++).number(); };
+    for (std::size_t word = 0; word < words.size(); ++word) {
+        const int keys = static_cast<int>(number());
+        WordSignature& next = signature.emplace_back();
+        for (int pair = 0; pair < keys; ++pair)
+            next.timings.push_back({number(), number()});
+        for (int pair = 0; pair + 2 < keys; ++pair)
+            next.ratios.push_back({number(), number()});
+    }
+    return signature;
+}
 
 std::vector<eval::WordTimings> evaluatorEntry(const Gaps& gaps) {
     std::vector<eval::WordTimings> entry;
@@ -96,11 +125,7 @@ TEST(SameDistance, LogInThroughTheScreensAndTheEvaluator) {
 
     Typist typist;
     Program& program = typist.program();
-    const Gaps untimed{{{1, 1}, {1, 1}, {1, 1, 1, 1, 1}}};
-    typist.typeEntry(untimed);
-    typist.typeEntry(untimed);
-    for (const Gaps& entry : timedEntries)
-        typist.typeEntry(entry);
+    registerUser(typist);
     ASSERT_TRUE(program.form4().visible()) << "the registration did not complete";
     program.click(program.form4(), program.form4().Command1);
 
@@ -113,5 +138,77 @@ TEST(SameDistance, LogInThroughTheScreensAndTheEvaluator) {
             << "security " << security;
         if (accepted)
             program.click(program.form4(), program.form4().Command1);
+    }
+}
+
+// With the check box Learn on, an accepted log-in well inside the signature
+// moves the row exactly as the evaluator's rule moves its signature. Saved and
+// loaded again with learning off, the learned row decides a log-in as a
+// registration with those numbers would, and no longer changes.
+TEST(SameDistance, LearningThroughTheScreensAndTheEvaluator) {
+    std::vector<std::vector<eval::WordTimings>> training;
+    for (const Gaps& entry : timedEntries)
+        training.push_back(evaluatorEntry(entry));
+    eval::SignatureDetector detector(training);
+    const Gaps& learnedEntry = timedEntries[1];
+    const double security = 4.0;
+    const double distance = detector.distance(evaluatorEntry(learnedEntry));
+    ASSERT_TRUE(detector.learn(distance, security)) << "distance " << distance;
+
+    Typist typist;
+    Program& program = typist.program();
+    registerUser(typist);
+    ASSERT_TRUE(program.form4().visible()) << "the registration did not complete";
+    program.click(program.form4(), program.form4().Learn);
+    program.click(program.form4(), program.form4().Command1);
+    ASSERT_EQ(program.form1().security(), security);
+    program.click(program.form2(), program.form2().Login);
+    typist.typeEntry(learnedEntry);
+    ASSERT_EQ(typist.lastTitle(), "Signature Verification");
+
+    const std::vector<WordSignature> learned = rowSignature(program.form1().userTable());
+    ASSERT_EQ(learned.size(), detector.signature().size());
+    for (std::size_t word = 0; word < learned.size(); ++word) {
+        for (const auto pairs : {&WordSignature::timings, &WordSignature::ratios}) {
+            const std::vector<MeanAndDeviation>& row = learned[word].*pairs;
+            const std::vector<MeanAndDeviation>& evaluator = detector.signature()[word].*pairs;
+            ASSERT_EQ(row.size(), evaluator.size());
+            for (std::size_t pair = 0; pair < row.size(); ++pair) {
+                EXPECT_EQ(row[pair].mean, evaluator[pair].mean) << word << " " << pair;
+                EXPECT_EQ(row[pair].deviation, evaluator[pair].deviation) << word << " " << pair;
+            }
+        }
+    }
+
+    program.click(program.form4(), program.form4().Command1);
+    typist.ports().answers.queue(Answer::Yes); // save the users
+    program.click(program.form2(), program.form2().Exit);
+    const std::string savedFile = typist.ports().files.files.at(usersFileName);
+
+    Typist later(savedFile);
+    Program& next = later.program();
+    ASSERT_TRUE(next.form2().visible());
+    ASSERT_FALSE(next.form4().Learn.checked());
+    std::vector<WordSignature> loaded = rowSignature(next.form1().userTable());
+    std::vector<eval::WordTimings> typed = evaluatorEntry(logInEntry);
+    std::vector<TypedWord> loadedWords;
+    for (std::size_t word = 0; word < loaded.size(); ++word)
+        loadedWords.push_back({loaded[word], typed[word]});
+    const double loadedDistance = distanceFromSignature(loadedWords);
+
+    for (const auto& [level, accepted] :
+         {std::pair{loadedDistance, false}, std::pair{std::nextafter(loadedDistance, HUGE_VAL), true}}) {
+        next.form1().setSecurity(level);
+        next.click(next.form2(), next.form2().Login);
+        later.typeEntry(logInEntry);
+        EXPECT_EQ(later.lastTitle(), accepted ? "Signature Verification" : "Signature Failed Verification")
+            << "security " << level;
+        if (accepted)
+            next.click(next.form4(), next.form4().Command1);
+    }
+    const std::vector<WordSignature> after = rowSignature(next.form1().userTable());
+    for (std::size_t word = 0; word < after.size(); ++word) {
+        for (std::size_t pair = 0; pair < after[word].timings.size(); ++pair)
+            EXPECT_EQ(after[word].timings[pair].mean, loaded[word].timings[pair].mean);
     }
 }
