@@ -115,7 +115,19 @@ int main(int argc, char* argv[]) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         int qtArgc = 1;
         QApplication application(qtArgc, argv);
-        Result<std::vector<PlotFile>> drawn = drawPlots(dataset.value(), evaluation.value(), sweep);
+        Result<std::vector<PlotFile>> drawn = Result<std::vector<PlotFile>>::failure("not drawn");
+        if (options.replay) {
+            // The plot sets the replay against the other one: without learning against with it.
+            Result<Evaluation> other =
+                evaluator.replay(options.protocol, options.tries, Replay{!options.learn});
+            if (!other)
+                return fail(other.error(), exitDataFailed);
+            const Evaluation& frozen = options.learn ? other.value() : evaluation.value();
+            const Evaluation& learning = options.learn ? evaluation.value() : other.value();
+            drawn = drawReplayPlot(dataset.value(), frozen, learning);
+        } else {
+            drawn = drawPlots(dataset.value(), evaluation.value(), sweep);
+        }
         if (!drawn)
             return fail("--plot " + *options.plotFolder + ": " + drawn.error(), exitDataFailed);
         if (const std::optional<std::string> problem = preparePlotFolder(*options.plotFolder))

@@ -30,4 +30,9 @@ std::optional<std::string> preparePlotFolder(const std::string& folder);
 // Returns the files written, or why one could not be, naming those written before it.
 Result<std::vector<std::string>> writePlots(const std::string& folder, const std::vector<PlotFile>& plots);
 
+// Draws the plot of a replay, replay-sessions (PNG and SVG): FAR and FRR session
+// by session at the default slider position, without and with learning.
+Result<std::vector<PlotFile>> drawReplayPlot(const Dataset& dataset, const Evaluation& frozen,
+                                             const Evaluation& learning);
+
 } // namespace quillet::eval

@@ -182,6 +182,13 @@ TEST_F(BadInput, SubjectWithoutEnoughTypingsIsSkippedAndNamed) {
               std::string::npos);
     for (const char* plot : {"far-frr.png", "far-frr.svg", "det.png", "det.svg"})
         EXPECT_GT(fs::file_size(m_folder / "plots" / plot), 1000u) << plot;
+
+    const Outcome replay = run("--replay --learn --tries 3 --genuine 2 --plot replay data.csv");
+    ASSERT_EQ(replay.status, 0) << replay.err;
+    EXPECT_NE(replay.out.find("Protocol: replay with learning"), std::string::npos) << replay.out;
+    EXPECT_NE(replay.out.find("c: 2 training typings in --train 1:first, 3 needed"), std::string::npos);
+    for (const char* plot : {"replay-sessions.png", "replay-sessions.svg"})
+        EXPECT_GT(fs::file_size(m_folder / "replay" / plot), 1000u) << plot;
 }
 
 // A disk that fills up while the plots are written: the run says which files it
