@@ -67,10 +67,9 @@ void HelpViewerTest::shippedHelpFileHasEveryTopic() {
         titles << topic.title;
         QVERIFY2(!topic.text.isEmpty(), qPrintable(topic.title));
     }
-    QCOMPARE(titles,
-             (QStringList{"Getting started", "Registering", "Logging in",
-                          "The administrator and the four settings", "What the security level trades off",
-                          "The users file and its backup", "Privacy"}));
+    QCOMPARE(titles, (QStringList{"Getting started", "Registering", "Logging in",
+                                  "The administrator and the settings", "What the security level trades off",
+                                  "Learning from each log-in", "The users file and its backup", "Privacy"}));
 }
 
 void HelpViewerTest::helpFileIsFoundBesideTheProgramOrInstalled_data() {
