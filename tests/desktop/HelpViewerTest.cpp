@@ -91,7 +91,7 @@ void HelpViewerTest::helpFileIsFoundBesideTheProgramOrInstalled() {
     QVERIFY(answers.shown.empty());
     HelpTopicsWindow* window = viewer.window();
     QVERIFY(window != nullptr && window->isVisible());
-    QCOMPARE(window->topicList().count(), 7);
+    QCOMPARE(window->topicList().count(), 8);
     window->topicList().setCurrentRow(4);
     QVERIFY(window->topicText().toPlainText().startsWith(QStringLiteral("The security level is")));
 }
