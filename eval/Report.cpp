@@ -87,6 +87,32 @@ std::string countsText(const Evaluation& evaluation) {
            " genuine tests, " + range(lowest[2], highest[2]) + " impostor tests";
 }
 
+struct SliderFigure {
+    const char* heading;
+    MeanAndSd SliderRates::*figure;
+};
+
+// Two figures, in %, at every slider position, for both columns side by side.
+std::string sliderTable(const std::vector<SliderRates>& rates, const SliderFigure& first,
+                        const SliderFigure& second) {
+    std::ostringstream out;
+    out << "  " << padded("", 10) << padded("via Users Menu (and at start)", 37)
+        << "via System Applications\n";
+    out << "  " << padded("Position", 10);
+    for (int column = 0; column < 2; ++column)
+        out << padded("Security", 10) << padded(first.heading, 13) << padded(second.heading, 14);
+    out << "\n";
+    for (std::size_t row = 0; row < rates.size(); row += 2) {
+        out << "  " << padded(std::to_string(rates[row].position), 10);
+        for (std::size_t column = row; column < row + 2; ++column)
+            out << padded(fixed(rates[column].security, 1), 10)
+                << padded(percentWithSd(rates[column].*first.figure), 13)
+                << padded(percentWithSd(rates[column].*second.figure), 14);
+        out << "\n";
+    }
+    return out.str();
+}
+
 // What only a replay has: what the signature learned at each slider position,
 // and the rates session by session at the default position.
 std::string replayTables(const Evaluation& evaluation, const std::vector<SliderRates>& rates) {
@@ -94,20 +120,8 @@ std::string replayTables(const Evaluation& evaluation, const std::vector<SliderR
     const std::size_t subjects = evaluation.subjects.size();
     out << "\nLearned into the signature at each slider position, mean (SD) over " << subjects
         << " subjects, in %\n";
-    out << "  " << padded("", 10) << padded("via Users Menu (and at start)", 37)
-        << "via System Applications\n";
-    out << "  " << padded("Position", 10);
-    for (int column = 0; column < 2; ++column)
-        out << padded("Security", 10) << padded("Impostors", 13) << padded("Genuine", 14);
-    out << "\n";
-    for (std::size_t row = 0; row < rates.size(); row += 2) {
-        out << "  " << padded(std::to_string(rates[row].position), 10);
-        for (std::size_t column = row; column < row + 2; ++column)
-            out << padded(fixed(rates[column].security, 1), 10)
-                << padded(percentWithSd(rates[column].learnedImpostors), 13)
-                << padded(percentWithSd(rates[column].learnedGenuine), 14);
-        out << "\n";
-    }
+    out << sliderTable(rates, {"Impostors", &SliderRates::learnedImpostors},
+                       {"Genuine", &SliderRates::learnedGenuine});
     const double security = securityLevel(defaultSliderPosition, SecurityColumn::UsersMenu);
     out << "\nSession by session at slider position " << defaultSliderPosition << " (security "
         << fixed(security, 1) << "), mean (SD) over the subjects with log-ins in it, in %\n";
@@ -159,21 +173,8 @@ std::string reportText(const Dataset& dataset, const Evaluation& evaluation) {
     out << "\nQuillet at each slider position, mean (SD) over " << subjects << " subjects, in %\n"
         << "  FAR: attempts by someone else who knows the password that get in\n"
         << "  FRR: log-ins of the genuine user that are turned away\n";
-    out << "  " << padded("", 10) << padded("via Users Menu (and at start)", 37)
-        << "via System Applications\n";
-    out << "  " << padded("Position", 10);
-    for (int column = 0; column < 2; ++column)
-        out << padded("Security", 10) << padded("FAR", 13) << padded("FRR", 14);
-    out << "\n";
     const std::vector<SliderRates> rates = sliderRates(evaluation);
-    for (std::size_t row = 0; row < rates.size(); row += 2) {
-        out << "  " << padded(std::to_string(rates[row].position), 10);
-        for (std::size_t column = row; column < row + 2; ++column)
-            out << padded(fixed(rates[column].security, 1), 10)
-                << padded(percentWithSd(rates[column].falseAcceptance), 13)
-                << padded(percentWithSd(rates[column].falseRejection), 14);
-        out << "\n";
-    }
+    out << sliderTable(rates, {"FAR", &SliderRates::falseAcceptance}, {"FRR", &SliderRates::falseRejection});
 
     if (evaluation.replay)
         out << replayTables(evaluation, rates);

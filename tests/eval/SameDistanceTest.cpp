@@ -98,6 +98,23 @@ std::vector<WordSignature> rowSignature(const UserTable& table) {
     return signature;
 }
 
+// A log-in is accepted only below the security value, so a log-in of the
+// administrator rejected at `distance` and accepted at the next number above it
+// had exactly that distance.
+void expectDistanceOfLogIn(Typist& typist, double distance) {
+    Program& program = typist.program();
+    for (const auto& [security, accepted] :
+         {std::pair{distance, false}, std::pair{std::nextafter(distance, HUGE_VAL), true}}) {
+        program.form1().setSecurity(security);
+        program.click(program.form2(), program.form2().Login);
+        typist.typeEntry(logInEntry);
+        EXPECT_EQ(typist.lastTitle(), accepted ? "Signature Verification" : "Signature Failed Verification")
+            << "security " << security;
+        if (accepted)
+            program.click(program.form4(), program.form4().Command1);
+    }
+}
+
 std::vector<eval::WordTimings> evaluatorEntry(const Gaps& gaps) {
     std::vector<eval::WordTimings> entry;
     for (const std::vector<int>& word : gaps) {
@@ -111,9 +128,7 @@ std::vector<eval::WordTimings> evaluatorEntry(const Gaps& gaps) {
 
 } // namespace
 
-// A log-in is accepted only below the security value, so a log-in rejected at
-// the evaluator's distance and accepted at the next number above it had
-// exactly that distance.
+// The distance the evaluator computes is the one the log-in decides by.
 TEST(SameDistance, LogInThroughTheScreensAndTheEvaluator) {
     std::vector<std::vector<eval::WordTimings>> training;
     for (const Gaps& entry : timedEntries)
@@ -129,16 +144,7 @@ TEST(SameDistance, LogInThroughTheScreensAndTheEvaluator) {
     ASSERT_TRUE(program.form4().visible()) << "the registration did not complete";
     program.click(program.form4(), program.form4().Command1);
 
-    for (const auto& [security, accepted] :
-         {std::pair{distance, false}, std::pair{std::nextafter(distance, HUGE_VAL), true}}) {
-        program.form1().setSecurity(security);
-        program.click(program.form2(), program.form2().Login);
-        typist.typeEntry(logInEntry);
-        EXPECT_EQ(typist.lastTitle(), accepted ? "Signature Verification" : "Signature Failed Verification")
-            << "security " << security;
-        if (accepted)
-            program.click(program.form4(), program.form4().Command1);
-    }
+    expectDistanceOfLogIn(typist, distance);
 }
 
 // With the check box Learn on, an accepted log-in well inside the signature
@@ -194,18 +200,8 @@ TEST(SameDistance, LearningThroughTheScreensAndTheEvaluator) {
     std::vector<TypedWord> loadedWords;
     for (std::size_t word = 0; word < loaded.size(); ++word)
         loadedWords.push_back({loaded[word], typed[word]});
-    const double loadedDistance = distanceFromSignature(loadedWords);
 
-    for (const auto& [level, accepted] :
-         {std::pair{loadedDistance, false}, std::pair{std::nextafter(loadedDistance, HUGE_VAL), true}}) {
-        next.form1().setSecurity(level);
-        next.click(next.form2(), next.form2().Login);
-        later.typeEntry(logInEntry);
-        EXPECT_EQ(later.lastTitle(), accepted ? "Signature Verification" : "Signature Failed Verification")
-            << "security " << level;
-        if (accepted)
-            next.click(next.form4(), next.form4().Command1);
-    }
+    expectDistanceOfLogIn(later, distanceFromSignature(loadedWords));
     const std::vector<WordSignature> after = rowSignature(next.form1().userTable());
     for (std::size_t word = 0; word < after.size(); ++word) {
         for (std::size_t pair = 0; pair < after[word].timings.size(); ++pair)
