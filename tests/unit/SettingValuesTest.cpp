@@ -40,3 +40,11 @@ TEST(SettingValues, StoredSliderTextsOutsideOneToTenLoadAsFour) {
     for (const auto& [text, position] : cases)
         EXPECT_EQ(sliderPosition(text), position) << text;
 }
+
+TEST(SettingValues, OnlyAStoredOneTurnsLearningOn) {
+    EXPECT_TRUE(learningOn("1"));
+    for (const char* text : {"0", "", "yes", "true", "2", "1.0", " 1", "-1"})
+        EXPECT_FALSE(learningOn(text)) << text;
+    EXPECT_EQ(learningText(true), "1");
+    EXPECT_EQ(learningText(false), "0");
+}
