@@ -162,14 +162,8 @@ Result<Evaluation> Evaluator::replay(const Protocol& protocol, int tries, const 
             stream.insert(stream.end(), impostors.begin() + static_cast<std::ptrdiff_t>(next),
                           impostors.end());
 
-            std::vector<ReplayRun> runs;
+            // Each run counts its session's acceptances at its own security value.
             const auto runAt = [&](double security) {
-                // Without learning the signature never changes: one run serves every value.
-                if (!replay.learn && !runs.empty()) {
-                    ReplayRun same = runs.front();
-                    same.security = security;
-                    return same;
-                }
                 distances += static_cast<std::int64_t>(stream.size());
                 return replayRun(training, stream, replay, security);
             };
