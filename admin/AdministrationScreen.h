@@ -9,7 +9,7 @@
 
 namespace quillet {
 
-// Form4: the administrator's four settings. Its controls hold them for the whole run.
+// Form4: the administrator's settings. Its controls hold them for the whole run.
 class AdministrationScreen : public Form {
 public:
     AdministrationScreen(Platform& platform, PublicVariables& variables, ScreenFlow& flow);

@@ -56,7 +56,7 @@ QString helpTopicOf(const Form& screen) {
         return static_cast<const Form1&>(screen).reg() == 1 ? QStringLiteral("Registering")
                                                             : QStringLiteral("Logging in");
     case FormId::Form4:
-        return QStringLiteral("The administrator and the four settings");
+        return QStringLiteral("The administrator and the settings");
     case FormId::Form2:
     case FormId::Form3:
     case FormId::Form5:

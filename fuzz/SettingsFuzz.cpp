@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzzCheck(std::rename(iniFile.c_str(), savedFile.c_str()) == 0, "the saved settings file is there");
     QtSettingsStore reread(savedFile);
-    fuzzCheck(settings.saved.size() == 4, "the four settings are saved together");
+    fuzzCheck(settings.saved.size() == 5, "the five settings are saved together");
     const SettingField* textSettings[] = {&triesSetting, &shutdownSetting, &warningSetting};
     for (std::size_t i = 0; i < 3; ++i)
         fuzzCheck(settings.saved[i].text.empty() || acceptableText(settings.saved[i].text, *textSettings[i]),

@@ -116,7 +116,7 @@ void HelpViewerTest::f1OpensTheTopicOfTheScreen_data() {
     QTest::newRow("entry screen, registering") << int(FormId::Form1) << 1 << "Registering";
     QTest::newRow("entry screen, logging in") << int(FormId::Form1) << 2 << "Logging in";
     QTest::newRow("administration screen")
-        << int(FormId::Form4) << 0 << "The administrator and the four settings";
+        << int(FormId::Form4) << 0 << "The administrator and the settings";
 }
 
 void HelpViewerTest::f1OpensTheTopicOfTheScreen() {

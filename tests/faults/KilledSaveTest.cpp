@@ -163,7 +163,7 @@ const std::string oldSettings =
     "[Form4.tries]\nText=2\n\n[Form4.shutdown]\nText=8\n\n[Form4.warning]\nText=4\n\n"
     "[Form4.Slider1]\nValue=4\n";
 
-// The four settings as the next start shows them.
+// The settings as the next start shows them.
 std::string shownSettings(const std::string& transcript) {
     std::string settings;
     std::istringstream lines(transcript);
@@ -392,6 +392,6 @@ TEST(TwoCopies, TheCopyThatExitsLaterKeepsTheSettingsTheOtherSavedWhereItChanged
 
     EXPECT_EQ(fileText(settings),
               "[Form4.tries]\nText=8\n\n[Form4.shutdown]\nText=7\n\n[Form4.warning]\nText=6\n\n"
-              "[Form4.Slider1]\nValue=9\n");
+              "[Form4.Slider1]\nValue=9\n\n[Form4.Learn]\nValue=0\n");
     fs::remove_all(root);
 }

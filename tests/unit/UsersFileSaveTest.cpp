@@ -153,6 +153,7 @@ TEST_F(SaveAtExit, AnotherCopysLaterSettingsSurviveWhereThisRunChangedNothing) {
     fake.settings.values["Form4.Slider1/Value"] = "9";
     fake.settings.values["Form4.shutdown/Text"] = "12";
     fake.settings.values["Form4.tries/Text"] = "many"; // loads as the default, as at a start
+    fake.settings.values["Form4.Learn/Value"] = "1";
     registerAndExit([&](AdministrationScreen& form4) {
         program.setText(form4, form4.shutdown, "7");
         program.setText(form4, form4.warning, "5");
@@ -161,7 +162,8 @@ TEST_F(SaveAtExit, AnotherCopysLaterSettingsSurviveWhereThisRunChangedNothing) {
     const std::map<std::string, std::string> saved{{"Form4.tries/Text", "8"},
                                                    {"Form4.shutdown/Text", "7"},
                                                    {"Form4.warning/Text", "6"},
-                                                   {"Form4.Slider1/Value", "9"}};
+                                                   {"Form4.Slider1/Value", "9"},
+                                                   {"Form4.Learn/Value", "1"}};
     EXPECT_EQ(fake.settings.values, saved);
 }
 
