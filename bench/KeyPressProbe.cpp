@@ -9,18 +9,17 @@ KeyPressProbe::KeyPressProbe() {
     // Filters run in the reverse order of their installation: the stamping filter
     // first, then this one reads what it stamped.
     QCoreApplication::instance()->installEventFilter(this);
-    QCoreApplication::instance()->installEventFilter(&m_filter);
+    m_keyStamps.emplace();
 }
 
 KeyPressProbe::~KeyPressProbe() {
-    QCoreApplication::instance()->removeEventFilter(&m_filter);
+    m_keyStamps.reset();
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
 bool KeyPressProbe::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-        const std::chrono::steady_clock::time_point stamp{
-            std::chrono::nanoseconds(m_stamped.QueryPerformanceCounter())};
+        const std::chrono::steady_clock::time_point stamp = m_keyStamps->current();
         if (m_stamps.empty() || m_stamps.back() != stamp)
             m_stamps.push_back(stamp);
     }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "desktop/KeyStamp.h"
-#include "platform/SteadyCounter.h"
+#include "KeyStamps.h"
 
 #include <QObject>
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 namespace quillet::bench {
@@ -25,9 +25,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    SteadyCounter m_live;
-    StampedCounter m_stamped{m_live};
-    KeyStampFilter m_filter{m_live, m_stamped};
+    // Made after this filter is installed, so that its own filter runs first.
+    std::optional<KeyStamps> m_keyStamps;
     std::vector<std::chrono::steady_clock::time_point> m_stamps;
 };
 

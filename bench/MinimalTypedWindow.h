@@ -1,7 +1,6 @@
 #pragma once
 
-#include "desktop/KeyStamp.h"
-#include "platform/SteadyCounter.h"
+#include "KeyStamps.h"
 
 #include <QLineEdit>
 
@@ -19,9 +18,6 @@ public:
     static constexpr const char* title = "Minimal typing";
 
     MinimalTypedWindow();
-    ~MinimalTypedWindow() override;
-    MinimalTypedWindow(const MinimalTypedWindow&) = delete;
-    MinimalTypedWindow& operator=(const MinimalTypedWindow&) = delete;
 
     const std::vector<std::chrono::steady_clock::time_point>& stamps() const { return m_stamps; }
 
@@ -29,9 +25,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    SteadyCounter m_live;
-    StampedCounter m_stamped{m_live};
-    KeyStampFilter m_filter{m_live, m_stamped};
+    KeyStamps m_keyStamps;
     std::vector<std::chrono::steady_clock::time_point> m_stamps;
 };
 
