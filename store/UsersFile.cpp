@@ -41,7 +41,6 @@ std::string write(const UserTable& table, int count) {
 std::optional<std::vector<std::vector<std::string>>> read(const std::string& content) {
     // Line by line into the rows, so that no more than the rows are ever held.
     std::vector<std::vector<std::string>> rows;
-    bool rowOpen = false;
     std::size_t start = 0;
     while (start < content.size()) {
         const std::size_t end = std::min(content.find('\n', start), content.size());
@@ -56,15 +55,13 @@ std::optional<std::vector<std::vector<std::string>>> read(const std::string& con
         const std::string_view field = line.substr(1, line.size() - 2);
         if (field.find('"') != std::string_view::npos || field.size() > longestCell)
             return std::nullopt;
-        if (!rowOpen) {
+        // A row ends at its marker, or when it holds every cell a row has.
+        if (rows.empty() || rows.back().back() == "999" || rows.back().size() == UserTable::cells) {
             if (rows.size() == UserTable::rows)
                 return std::nullopt;
             rows.emplace_back();
-            rowOpen = true;
         }
-        std::vector<std::string>& row = rows.back();
-        row.push_back(fromWindows1252(decipherBytes(std::string(field))));
-        rowOpen = row.back() != "999" && row.size() < UserTable::cells;
+        rows.back().push_back(fromWindows1252(decipherBytes(std::string(field))));
     }
     return rows;
 }

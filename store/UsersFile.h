@@ -19,7 +19,8 @@ inline constexpr const char* usersFileName = "Users.quillet";
 inline constexpr std::size_t longestCell = std::char_traits<char>::length(keyPhrase);
 // The largest users file: 30 rows of 200 cells, each a line of two quotes, the
 // cell and CR LF, and one empty line after the last.
-inline constexpr std::size_t largestUsersFile = UserTable::rows * UserTable::cells * (longestCell + 4) + 2;
+inline constexpr std::size_t largestUsersFile =
+    static_cast<std::size_t>(UserTable::rows) * UserTable::cells * (longestCell + 4) + 2;
 
 // The users file: one quoted, enciphered cell a line (CR LF), each user row
 // closed by its end marker, the rows one after the other.
