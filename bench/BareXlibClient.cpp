@@ -23,7 +23,7 @@ std::vector<std::chrono::steady_clock::time_point> BareXlibClient::stamps() {
     return m_stamps;
 }
 
-void BareXlibClient::read(std::string displayName, std::size_t expectedPresses) {
+void BareXlibClient::read(const std::string& displayName, std::size_t expectedPresses) {
     Display* display = XOpenDisplay(displayName.c_str());
     if (display == nullptr) {
         m_failure = "the bare Xlib client cannot open the display " + displayName;

@@ -24,7 +24,7 @@ public:
     std::vector<std::chrono::steady_clock::time_point> stamps();
 
 private:
-    void read(std::string display, std::size_t expectedPresses);
+    void read(const std::string& display, std::size_t expectedPresses);
 
     // Declared before the thread, which fills them from its first moment.
     std::vector<std::chrono::steady_clock::time_point> m_stamps;
