@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/screens/Program.h"
 #include "desktop/DesktopView.h"
 #include "desktop/EventLoopEnd.h"
 #include "desktop/HelpViewer.h"
@@ -7,7 +8,6 @@
 #include "desktop/QtMessageBox.h"
 #include "platform/QtTextFiles.h"
 #include "platform/SteadyCounter.h"
-#include "shell/Program.h"
 
 namespace quillet {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/screens/Program.h"
 #include "desktop/FormEvents.h"
 #include "desktop/FormWindow.h"
-#include "shell/Program.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "desktop/HelpTopics.h"
 
-#include "shell/Form1.h"
+#include "core/screens/Form1.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/base/Platform.h"
 #include "desktop/HelpTopics.h"
-#include "shell/base/Platform.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "desktop/KeyCodes.h"
 
-#include "shell/base/KeyCodes.h"
+#include "core/base/KeyCodes.h"
 
 #include <unordered_map>
 

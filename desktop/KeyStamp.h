@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/base/Platform.h"
+#include "core/base/Platform.h"
 
 #include <QObject>
 #include <QtGlobal>

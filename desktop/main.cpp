@@ -1,3 +1,4 @@
+#include "core/store/UsersFile.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopProgram.h"
 #include "desktop/DisplayCheck.h"
@@ -5,7 +6,6 @@
 #include "platform/FolderLock.h"
 #include "platform/QtSettingsStore.h"
 #include "platform/QtTextFiles.h"
-#include "store/UsersFile.h"
 
 #include <QApplication>
 

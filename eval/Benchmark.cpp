@@ -2,7 +2,7 @@
 // the sweep over N = 2..15 with the default protocol, the publishers' protocol,
 // and signature distances alone. Prints figures; asserts nothing.
 #include "eval/CommandLine.h"
-#include "eval/Evaluation.h"
+#include "evaluation/Evaluation.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,7 +1,7 @@
 #include "eval/CommandLine.h"
 
-#include "admin/SettingValues.h"
-#include "eval/Evaluation.h"
+#include "core/settings/SettingValues.h"
+#include "evaluation/Evaluation.h"
 
 #include <charconv>
 #include <climits>
@@ -141,7 +141,8 @@ std::string usageText() {
            "                   --genuine 2-8), the impostor typings spread evenly among them\n"
            "  --learn          in the replay, the signature learns from each accepted log-in as the\n"
            "                   program does when the administrator turns learning on\n"
-           "  --csv FILE       write every figure, per subject and as mean and SD, to FILE (- for standard output)\n"
+           "  --csv FILE       write every figure, per subject and as mean and SD, to FILE (- for standard "
+           "output)\n"
            "  --plot FOLDER    write the plots, PNG and SVG, into FOLDER\n"
            "  --help           show this text\n"
            "\n"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "eval/Protocol.h"
-#include "eval/Result.h"
+#include "evaluation/Protocol.h"
+#include "evaluation/Result.h"
 
 #include <optional>
 #include <span>

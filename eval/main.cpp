@@ -1,7 +1,7 @@
 #include "eval/CommandLine.h"
-#include "eval/Evaluation.h"
-#include "eval/Report.h"
 #include "eval/plots/Plots.h"
+#include "evaluation/Evaluation.h"
+#include "evaluation/Report.h"
 #include "platform/QtTextFiles.h"
 
 #include <QApplication>

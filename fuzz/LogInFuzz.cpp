@@ -6,10 +6,10 @@
 // (a standard deviation of 0 in a row logged in to becoming 0.001, as the log-in
 // keeps it) and loads again with them; bytes that are not a users file are kept first.
 #include "FuzzCheck.h"
-#include "capture/SignatureArithmetic.h"
-#include "shell/Program.h"
-#include "shell/base/NumberText.h"
-#include "store/UsersFile.h"
+#include "core/base/NumberText.h"
+#include "core/capture/SignatureArithmetic.h"
+#include "core/screens/Program.h"
+#include "core/store/UsersFile.h"
 #include "unit/FakePlatform.h"
 
 #include <cctype>

@@ -3,8 +3,8 @@
 // The loaded settings must be ones the screen can hold, and what a save writes
 // must read back as the texts that were saved.
 #include "FuzzCheck.h"
+#include "core/screens/Program.h"
 #include "platform/QtSettingsStore.h"
-#include "shell/Program.h"
 #include "support/FakePorts.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // each row read from the bytes must come back unchanged, and bytes that are not
 // a users file must be kept as the backup before they are replaced.
 #include "FuzzCheck.h"
-#include "store/UsersFileStore.h"
+#include "core/store/UsersFileStore.h"
 #include "support/FakePorts.h"
 
 #include <cstdint>

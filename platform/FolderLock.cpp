@@ -1,6 +1,6 @@
 #include "platform/FolderLock.h"
 
-#include "store/UsersFile.h"
+#include "core/store/UsersFile.h"
 
 #include <QDir>
 #include <QSysInfo>

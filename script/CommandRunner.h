@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/screens/Program.h"
 #include "script/KeyStrokes.h"
 #include "script/ScriptPorts.h"
 #include "script/ScriptReader.h"
 #include "script/Transcript.h"
-#include "shell/Program.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "script/KeyStrokes.h"
 
-#include "shell/base/KeyCodes.h"
-#include "shell/base/Utf8.h"
+#include "core/base/KeyCodes.h"
+#include "core/base/Utf8.h"
 
 #include <array>
 #include <utility>

@@ -1,8 +1,8 @@
 #include "script/ScriptPorts.h"
 
+#include "core/base/Form.h"
+#include "core/base/NumberText.h"
 #include "script/Seconds.h"
-#include "shell/base/Form.h"
-#include "shell/base/NumberText.h"
 
 #include <limits>
 

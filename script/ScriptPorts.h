@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/base/Platform.h"
 #include "script/ScriptError.h"
 #include "script/Transcript.h"
-#include "shell/base/Platform.h"
 
 #include <cstdint>
 #include <deque>

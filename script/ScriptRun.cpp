@@ -1,10 +1,10 @@
 #include "script/ScriptRun.h"
 
+#include "core/screens/Program.h"
 #include "script/CommandRunner.h"
 #include "script/ScriptPorts.h"
 #include "script/ScriptReader.h"
 #include "script/Transcript.h"
-#include "shell/Program.h"
 
 namespace quillet::script {
 

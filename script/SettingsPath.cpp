@@ -1,6 +1,6 @@
 #include "script/SettingsPath.h"
 
-#include "store/UsersFile.h"
+#include "core/store/UsersFile.h"
 
 #include <filesystem>
 #include <sys/stat.h>

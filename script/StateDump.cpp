@@ -1,6 +1,6 @@
 #include "script/StateDump.h"
 
-#include "shell/base/NumberText.h"
+#include "core/base/NumberText.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "capture/TimingTable.h"
+#include "core/base/UserTable.h"
+#include "core/capture/TimingTable.h"
+#include "core/screens/Program.h"
 #include "script/Transcript.h"
-#include "shell/Program.h"
-#include "shell/base/UserTable.h"
 
 #include <string>
 

@@ -1,3 +1,4 @@
+#include "core/store/UsersFile.h"
 #include "platform/FolderLock.h"
 #include "platform/QtSettingsStore.h"
 #include "platform/QtTextFiles.h"
@@ -5,7 +6,6 @@
 #include "script/ScriptRun.h"
 #include "script/SettingsPath.h"
 #include "script/Transcript.h"
-#include "store/UsersFile.h"
 
 #include <cerrno>
 #include <cstdio>

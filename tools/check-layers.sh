@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that the core's folders include one another in one direction only:
-#   shell/base (values and ports)  <  capture/, store/  <  auth/, admin/  <  shell/ (screens)
+#   core/base (values and ports)  <  core/capture, core/store, core/settings  <  core/auth  <  core/screens
 # A file may include its own folder and folders of lower layers; folders on the
 # same layer stay apart. The core includes no header of the programs or of Qt.
 # Usage: check-layers.sh [ROOT]   (ROOT defaults to the repository)
@@ -9,19 +9,17 @@ root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 
 layerOf() {
     case "$1" in
-    shell/base/*) echo 1 ;;
-    capture/* | store/*) echo 2 ;;
-    auth/* | admin/*) echo 3 ;;
-    shell/*) echo 4 ;;
+    core/base/*) echo 1 ;;
+    core/capture/* | core/store/* | core/settings/*) echo 2 ;;
+    core/auth/*) echo 3 ;;
+    core/screens/*) echo 4 ;;
     *) echo program ;;
     esac
 }
 
+# core/<layer>/...
 folderOf() {
-    case "$1" in
-    shell/base/*) echo shell/base ;;
-    *) echo "${1%%/*}" ;;
-    esac
+    cut -d/ -f1-2 <<<"$1"
 }
 
 failures=0
@@ -46,7 +44,7 @@ while IFS= read -r file; do
             failures=$((failures + 1))
         fi
     done < <(grep -E '^#include' "$file" || true)
-done < <(find shell capture store auth admin -name '*.h' -o -name '*.cpp' 2>/dev/null | sort)
+done < <(find core -name '*.h' -o -name '*.cpp' 2>/dev/null | sort)
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures include(s) against the layers"

@@ -6,5 +6,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-sanitize}
-project="^$(pwd)/(admin|auth|bench|capture|desktop|eval|fuzz|platform|script|shell|store|tests)/"
+project="^$(pwd)/(bench|core|desktop|eval|evaluation|fuzz|platform|script|tests)/"
 run-clang-tidy-14 -quiet -p "$build" -j "${JOBS:-$(nproc)}" -header-filter="$project" "$project.*\.cpp$"

@@ -1,6 +1,6 @@
 #include "eval/plots/Plots.h"
 
-#include "eval/Curves.h"
+#include "evaluation/Curves.h"
 #include "platform/QtTextFiles.h"
 
 #include <QApplication>

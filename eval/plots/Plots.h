@@ -1,7 +1,7 @@
 #pragma once
 
-#include "eval/Evaluation.h"
-#include "eval/Result.h"
+#include "evaluation/Evaluation.h"
+#include "evaluation/Result.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 // typed into with XTest key events from first start to Exit Program, then its
 // users file and settings are checked.
 
-#include "store/UsersFile.h"
+#include "core/store/UsersFile.h"
 #include "xsession/ChildProcess.h"
 #include "xsession/KeyInjector.h"
 #include "xsession/XConnection.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/screens/Program.h"
 #include "desktop/DesktopView.h"
 #include "desktop/KeyStamp.h"
-#include "shell/Program.h"
 #include "support/FakePorts.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
+#include "core/base/KeyCodes.h"
 #include "desktop/FormWindow.h"
-#include "shell/base/KeyCodes.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "FakePorts.h"
 
-#include "capture/KeyCapture.h"
+#include "core/capture/KeyCapture.h"
 
 #include <QLineEdit>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/base/Form.h"
+#include "core/base/Form.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "eval/Evaluation.h"
-#include "eval/Report.h"
+#include "evaluation/Evaluation.h"
+#include "evaluation/Report.h"
 
 #include <gtest/gtest.h>
 

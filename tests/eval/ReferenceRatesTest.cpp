@@ -1,4 +1,4 @@
-#include "eval/Evaluation.h"
+#include "evaluation/Evaluation.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,8 @@ TEST(ReferenceRates, PublishedEqualErrorRatesOfTheBenchmark) {
     const std::string file = std::string(QUILLET_SHARED_DATA) + "/DSL-StrongPasswordData.csv";
     if (!std::filesystem::exists(file))
         GTEST_SKIP() << "The CMU keystroke benchmark is not at " << file
-                     << "; it stays outside the repository (../shared/data by default; cmake -DQUILLET_DATA_DIR=... names another folder).";
+                     << "; it stays outside the repository (../shared/data by default; cmake "
+                        "-DQUILLET_DATA_DIR=... names another folder).";
     const Result<Dataset> dataset = readDataset(file);
     ASSERT_TRUE(dataset) << dataset.error();
     Protocol publishers;

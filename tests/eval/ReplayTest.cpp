@@ -1,4 +1,4 @@
-#include "eval/Evaluation.h"
+#include "evaluation/Evaluation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "eval/Detectors.h"
-#include "shell/Program.h"
-#include "shell/base/KeyCodes.h"
-#include "store/UsersFile.h"
+#include "core/base/KeyCodes.h"
+#include "core/screens/Program.h"
+#include "core/store/UsersFile.h"
+#include "evaluation/Detectors.h"
 #include "unit/FakePlatform.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "store/CellCipher.h"
-#include "shell/base/Utf8.h"
-#include "store/Windows1252.h"
+#include "core/store/CellCipher.h"
+#include "core/base/Utf8.h"
+#include "core/store/Windows1252.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "capture/KeyCapture.h"
+#include "core/capture/KeyCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "shell/base/NumberText.h"
-#include "shell/base/Cell.h"
+#include "core/base/NumberText.h"
+#include "core/base/Cell.h"
 
 #include <gtest/gtest.h>
 

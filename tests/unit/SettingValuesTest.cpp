@@ -1,4 +1,4 @@
-#include "admin/SettingValues.h"
+#include "core/settings/SettingValues.h"
 
 #include <gtest/gtest.h>
 

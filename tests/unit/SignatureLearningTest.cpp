@@ -1,4 +1,4 @@
-#include "capture/SignatureLearning.h"
+#include "core/capture/SignatureLearning.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "capture/TypingSignature.h"
+#include "core/capture/TypingSignature.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "FakePlatform.h"
-#include "shell/Program.h"
-#include "store/CellCipher.h"
-#include "store/UsersFile.h"
+#include "core/screens/Program.h"
+#include "core/store/CellCipher.h"
+#include "core/store/UsersFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "store/UsersFileStore.h"
+#include "core/store/UsersFileStore.h"
 #include "support/FakePorts.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "store/UsersFile.h"
-#include "capture/TypingSignature.h"
-#include "store/CellCipher.h"
+#include "core/store/UsersFile.h"
+#include "core/capture/TypingSignature.h"
+#include "core/store/CellCipher.h"
 
 #include <gtest/gtest.h>
 

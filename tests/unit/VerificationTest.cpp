@@ -1,5 +1,5 @@
-#include "auth/Verification.h"
-#include "capture/TypingSignature.h"
+#include "core/auth/Verification.h"
+#include "core/capture/TypingSignature.h"
 
 #include <gtest/gtest.h>
 

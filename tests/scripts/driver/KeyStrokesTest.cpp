@@ -1,5 +1,5 @@
 #include "script/KeyStrokes.h"
-#include "shell/base/KeyCodes.h"
+#include "core/base/KeyCodes.h"
 
 #include <gtest/gtest.h>
 

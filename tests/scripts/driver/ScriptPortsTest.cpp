@@ -1,5 +1,5 @@
 #include "script/ScriptPorts.h"
-#include "shell/base/Form.h"
+#include "core/base/Form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/base/Cell.h"
+
+#include <string>
+
+namespace quillet {
+
+// The fixed key phrase of the users file cipher.
+inline constexpr const char* keyPhrase = "Jbjfsknzczc jc kvm dwbbkvsw";
+
+// Character p of a text is shifted by the code of character p of the key phrase,
+// modulo 255. Texts are single-byte codes; positions beyond the key phrase, which
+// no stored cell reaches, are left as they are.
+std::string encipherBytes(const std::string& bytes);
+std::string decipherBytes(const std::string& bytes);
+
+// Enciphers a cell in place: it becomes the string of its enciphered text, in
+// the program's UTF-8; an empty text leaves the cell as it is.
+void Encrypt(Cell& secret);
+void Decrypt(Cell& secret);
+
+// Why a name or password cannot be kept in the users file, if it cannot.
+enum class StorableText { Yes, TooLong, BadCharacter };
+StorableText storableInUsersFile(const std::string& utf8);
+
+} // namespace quillet

@@ -1,0 +1,440 @@
+#include "evaluation/Evaluation.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace quillet::eval {
+
+namespace {
+
+constexpr int fewestTrainingTypings = 2; // a standard deviation needs two
+
+struct Selections {
+    std::vector<const Typing*> training;
+    std::vector<const Typing*> genuine;
+    std::vector<const Typing*> impostor;
+};
+
+std::string typingText(const Dataset& dataset, const Typing& typing) {
+    return "subject " + cellExcerpt(dataset.subjects[static_cast<std::size_t>(typing.subject)]) +
+           ", session " + std::to_string(typing.session) + ", repetition " +
+           std::to_string(typing.repetition) + " (line " + std::to_string(typing.line) + ")";
+}
+
+} // namespace
+
+std::string detectorName(DetectorKind kind) {
+    switch (kind) {
+    case DetectorKind::SignatureDistance:
+        return "Quillet signature distance";
+    case DetectorKind::ScaledManhattan:
+        return "Scaled Manhattan";
+    case DetectorKind::OutlierCount:
+        return "Outlier count (z-score)";
+    }
+    return {};
+}
+
+std::string featureSetName(FeatureSet features) {
+    return features == FeatureSet::Program ? "program" : "benchmark";
+}
+
+Evaluator::Evaluator(const Dataset& dataset) : m_dataset(dataset) {
+    const std::vector<Typing>& typings = dataset.typings;
+    m_subjectTypings.resize(dataset.subjects.size());
+    for (std::size_t begin = 0; begin < typings.size();) {
+        std::size_t end = begin;
+        while (end < typings.size() && typings[end].subject == typings[begin].subject)
+            ++end;
+        m_subjectTypings[static_cast<std::size_t>(typings[begin].subject)] =
+            std::span<const Typing>(typings).subspan(begin, end - begin);
+        begin = end;
+    }
+    for (const Typing& typing : typings) {
+        m_timings.push_back(wordTimings(typing.intervals));
+        m_programFeatures.push_back(programFeatures(typing.intervals));
+    }
+}
+
+std::size_t Evaluator::indexOf(const Typing& typing) const {
+    return static_cast<std::size_t>(&typing - m_dataset.typings.data());
+}
+
+std::span<const double> Evaluator::features(const Typing& typing, FeatureSet set) const {
+    if (set == FeatureSet::Benchmark)
+        return typing.benchmarkFeatures;
+    return m_programFeatures[indexOf(typing)];
+}
+
+Scores Evaluator::scores(const DetectorChoice& detector, const std::vector<const Typing*>& training,
+                         const std::vector<const Typing*>& genuine,
+                         const std::vector<const Typing*>& impostors, std::int64_t& distances,
+                         std::int64_t& scoresComputed) const {
+    const auto scoreAll = [&](auto score) {
+        Scores scores;
+        for (const Typing* typing : genuine)
+            scores.genuine.push_back(score(*typing));
+        for (const Typing* typing : impostors)
+            scores.impostor.push_back(score(*typing));
+        std::sort(scores.genuine.begin(), scores.genuine.end());
+        std::sort(scores.impostor.begin(), scores.impostor.end());
+        scoresComputed += static_cast<std::int64_t>(genuine.size() + impostors.size());
+        return scores;
+    };
+    if (detector.kind == DetectorKind::SignatureDistance) {
+        std::vector<std::vector<WordTimings>> entries;
+        for (const Typing* typing : training)
+            entries.push_back({m_timings[indexOf(*typing)]});
+        SignatureDetector signature(entries);
+        distances += static_cast<std::int64_t>(genuine.size() + impostors.size());
+        return scoreAll([&](const Typing& typing) {
+            return signature.distance(std::span<const WordTimings>(&m_timings[indexOf(typing)], 1));
+        });
+    }
+    FeatureRows rows;
+    for (const Typing* typing : training)
+        rows.push_back(features(*typing, detector.features));
+    if (detector.kind == DetectorKind::ScaledManhattan) {
+        const ScaledManhattan manhattan(rows);
+        return scoreAll(
+            [&](const Typing& typing) { return manhattan.score(features(typing, detector.features)); });
+    }
+    const OutlierCount outliers(rows);
+    return scoreAll(
+        [&](const Typing& typing) { return outliers.score(features(typing, detector.features)); });
+}
+
+Result<Evaluation> Evaluator::evaluate(const Protocol& protocol, int tries, const Progress& progress) const {
+    Evaluation evaluation;
+    evaluation.tries = tries;
+    evaluation.protocol = protocol;
+    evaluation.detectors = {{DetectorKind::SignatureDistance, FeatureSet::Program},
+                            {DetectorKind::ScaledManhattan, FeatureSet::Program},
+                            {DetectorKind::OutlierCount, FeatureSet::Program}};
+    if (m_dataset.format == DataFormat::Benchmark) {
+        evaluation.detectors.push_back({DetectorKind::ScaledManhattan, FeatureSet::Benchmark});
+        evaluation.detectors.push_back({DetectorKind::OutlierCount, FeatureSet::Benchmark});
+    }
+    const std::vector<DetectorChoice> detectors = evaluation.detectors;
+    std::int64_t distances = 0;
+    std::int64_t scoresComputed = 0;
+    Result<Evaluation> result = run(
+        std::move(evaluation), false,
+        [&](const std::vector<const Typing*>& training, const std::vector<const Typing*>& genuine,
+            const std::vector<const Typing*>& impostors, SubjectResult& subject) {
+            for (const DetectorChoice& detector : detectors) {
+                subject.scores.push_back(
+                    scores(detector, training, genuine, impostors, distances, scoresComputed));
+                subject.equalErrors.push_back(equalError(subject.scores.back()));
+            }
+        },
+        progress);
+    if (result) {
+        result.value().distanceEvaluations = distances;
+        result.value().scoreEvaluations = scoresComputed;
+    }
+    return result;
+}
+
+Result<Evaluation> Evaluator::replay(const Protocol& protocol, int tries, const Replay& replay,
+                                     const Progress& progress) const {
+    Evaluation evaluation;
+    evaluation.tries = tries;
+    evaluation.protocol = protocol;
+    evaluation.replay = replay;
+    evaluation.detectors = {{DetectorKind::SignatureDistance, FeatureSet::Program}};
+    std::int64_t distances = 0;
+    Result<Evaluation> result = run(
+        std::move(evaluation), true,
+        [&](const std::vector<const Typing*>& training, const std::vector<const Typing*>& genuine,
+            const std::vector<const Typing*>& impostors, SubjectResult& subject) {
+            // Each impostor attempt takes its place by the fraction of the stream
+            // it stands at, (2j + 1) / 2I against (2i + 1) / 2G for the genuine
+            // ones; a genuine log-in goes first on a tie.
+            std::vector<const Typing*> stream;
+            std::size_t next = 0;
+            for (std::size_t own = 0; own < genuine.size(); ++own) {
+                while (next < impostors.size() &&
+                       (2 * next + 1) * genuine.size() < (2 * own + 1) * impostors.size())
+                    stream.push_back(impostors[next++]);
+                stream.push_back(genuine[own]);
+            }
+            stream.insert(stream.end(), impostors.begin() + static_cast<std::ptrdiff_t>(next),
+                          impostors.end());
+
+            // Each run counts its session's acceptances at its own security value.
+            const auto runAt = [&](double security) {
+                distances += static_cast<std::int64_t>(stream.size());
+                return replayRun(training, stream, replay, security);
+            };
+            const ReplayRun frozen = replayRun(training, stream, Replay{}, 0);
+            distances += static_cast<std::int64_t>(stream.size());
+            subject.equalErrors.push_back(equalErrorOver(cutOffs(frozen.scores), [&](double security) {
+                return ratesAt(runAt(security).scores, security);
+            }));
+            for (int position = 1; position <= sliderPositions; ++position) {
+                for (SecurityColumn column :
+                     {SecurityColumn::UsersMenu, SecurityColumn::SystemApplications}) {
+                    const double security = securityLevel(position, column);
+                    if (std::none_of(subject.replayRuns.begin(), subject.replayRuns.end(),
+                                     [&](const ReplayRun& run) { return run.security == security; }))
+                        subject.replayRuns.push_back(runAt(security));
+                }
+            }
+            subject.scores.push_back(
+                runAt(securityLevel(defaultSliderPosition, SecurityColumn::UsersMenu)).scores);
+        },
+        progress);
+    if (result) {
+        result.value().distanceEvaluations = distances;
+        result.value().scoreEvaluations = distances;
+    }
+    return result;
+}
+
+ReplayRun Evaluator::replayRun(const std::vector<const Typing*>& training,
+                               const std::vector<const Typing*>& stream, const Replay& replay,
+                               double security) const {
+    std::vector<std::vector<WordTimings>> entries;
+    for (const Typing* typing : training)
+        entries.push_back({m_timings[indexOf(*typing)]});
+    SignatureDetector signature(entries);
+    ReplayRun run;
+    run.security = security;
+    // The genuine typings are the subject's own; an impostor attempt counts in
+    // the session of the genuine log-in before it (the first one's, before any).
+    const int subject = training.front()->subject;
+    const auto firstOwn = std::find_if(stream.begin(), stream.end(),
+                                       [&](const Typing* typing) { return typing->subject == subject; });
+    for (const Typing* typing : stream) {
+        const bool own = typing->subject == subject;
+        const double distance =
+            signature.distance(std::span<const WordTimings>(&m_timings[indexOf(*typing)], 1));
+        const bool accepted = distance < security;
+        if (own) {
+            if (run.sessions.empty() || run.sessions.back().session != typing->session)
+                run.sessions.push_back({typing->session});
+            run.scores.genuine.push_back(distance);
+        } else {
+            if (run.sessions.empty())
+                run.sessions.push_back({(*firstOwn)->session});
+            run.scores.impostor.push_back(distance);
+        }
+        SessionCounts& session = run.sessions.back();
+        (own ? session.genuine : session.impostor) += 1;
+        if (own && !accepted)
+            ++session.genuineRejected;
+        if (!own && accepted)
+            ++session.impostorAccepted;
+        if (replay.learn && accepted && signature.learn(distance, security, replay.rule))
+            ++(own ? run.learnedGenuine : run.learnedImpostors);
+    }
+    std::sort(run.scores.genuine.begin(), run.scores.genuine.end());
+    std::sort(run.scores.impostor.begin(), run.scores.impostor.end());
+    return run;
+}
+
+Result<Evaluation> Evaluator::run(Evaluation evaluation, bool laterGenuineOnly, const SubjectWork& work,
+                                  const Progress& progress) const {
+    const Protocol& protocol = evaluation.protocol;
+    const int tries = evaluation.tries;
+    const std::size_t subjects = m_subjectTypings.size();
+    std::vector<Selections> selections(subjects);
+    for (std::size_t subject = 0; subject < subjects; ++subject) {
+        const std::span<const Typing> typings = m_subjectTypings[subject];
+        selections[subject] = {selectTypings(protocol.training, typings, tries),
+                               selectTypings(protocol.genuine, typings, tries),
+                               selectTypings(protocol.impostor, typings, tries)};
+    }
+
+    struct Part {
+        const char* option;
+        const Selection& selection;
+        std::vector<const Typing*> Selections::*typings;
+    };
+    const Part training{trainingOption, protocol.training, &Selections::training};
+    const Part genuine{genuineOption, protocol.genuine, &Selections::genuine};
+    const Part impostor{impostorOption, protocol.impostor, &Selections::impostor};
+    const auto partText = [](const Part& part) {
+        return std::string(part.option) + " " + selectionText(part.selection);
+    };
+    for (const Part* part : {&training, &genuine, &impostor}) {
+        if (std::all_of(selections.begin(), selections.end(),
+                        [&](const Selections& own) { return (own.*(part->typings)).empty(); }))
+            return Result<Evaluation>::failure(partText(*part) + ": selects no typing of any subject in " +
+                                               m_dataset.fileName);
+    }
+    for (Selections& own : selections) {
+        std::vector<const Typing*> shared;
+        std::set_intersection(own.training.begin(), own.training.end(), own.genuine.begin(),
+                              own.genuine.end(), std::back_inserter(shared));
+        if (!shared.empty())
+            return Result<Evaluation>::failure(partText(training) + " and " + partText(genuine) +
+                                               " both take " + typingText(m_dataset, *shared.front()) +
+                                               ": a typing that trains cannot also be a genuine test");
+        // A replay goes forward in time from the registration.
+        if (laterGenuineOnly && !own.training.empty())
+            std::erase_if(own.genuine, [&](const Typing* typing) { return typing < own.training.back(); });
+    }
+
+    const bool takesN =
+        protocol.training.take == Selection::Take::First || protocol.training.take == Selection::Take::Last;
+    const std::size_t needed = static_cast<std::size_t>(takesN ? tries : fewestTrainingTypings);
+    for (std::size_t subject = 0; subject < subjects; ++subject) {
+        const Selections& own = selections[subject];
+        std::vector<const Typing*> impostors;
+        for (std::size_t other = 0; other < subjects; ++other) {
+            if (other != subject)
+                impostors.insert(impostors.end(), selections[other].impostor.begin(),
+                                 selections[other].impostor.end());
+        }
+        std::string lacking;
+        if (own.training.size() < needed)
+            lacking = std::to_string(own.training.size()) + " training typings in " + partText(training) +
+                      ", " + std::to_string(needed) + " needed";
+        else if (own.genuine.empty())
+            lacking = laterGenuineOnly ? "no typing of " + partText(genuine) + " after the training typings"
+                                       : "no genuine test in " + partText(genuine);
+        else if (impostors.empty())
+            lacking = "no impostor test in " + partText(impostor) + " among the other subjects";
+        if (!lacking.empty()) {
+            evaluation.skipped.push_back({static_cast<int>(subject), lacking});
+        } else {
+            SubjectResult result{static_cast<int>(subject),
+                                 static_cast<int>(own.training.size()),
+                                 static_cast<int>(own.genuine.size()),
+                                 static_cast<int>(impostors.size()),
+                                 {},
+                                 {},
+                                 {}};
+            work(own.training, own.genuine, impostors, result);
+            evaluation.subjects.push_back(std::move(result));
+        }
+        if (progress)
+            progress(static_cast<int>(subject + 1), static_cast<int>(subjects));
+    }
+    if (evaluation.subjects.empty())
+        return Result<Evaluation>::failure(
+            "no subject in " + m_dataset.fileName +
+            " has the typings that the protocol needs: " + evaluation.skipped.front().reason);
+    return evaluation;
+}
+
+namespace {
+
+template <typename Value> MeanAndSd overSubjects(const Evaluation& evaluation, Value value) {
+    std::vector<double> values;
+    for (const SubjectResult& subject : evaluation.subjects)
+        values.push_back(value(subject));
+    return meanAndSd(values);
+}
+
+const ReplayRun* replayRunAt(const SubjectResult& subject, double security) {
+    for (const ReplayRun& run : subject.replayRuns) {
+        if (run.security == security)
+            return &run;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+MeanAndSd equalErrorRates(const Evaluation& evaluation, std::size_t detector) {
+    return overSubjects(evaluation,
+                        [&](const SubjectResult& subject) { return subject.equalErrors[detector].rate; });
+}
+
+MeanAndSd equalErrorThresholds(const Evaluation& evaluation, std::size_t detector) {
+    return overSubjects(
+        evaluation, [&](const SubjectResult& subject) { return subject.equalErrors[detector].threshold; });
+}
+
+EqualErrorSecurity equalErrorSecurity(const Evaluation& evaluation) {
+    constexpr std::size_t signatureDetector = 0;
+    const double highest = std::max(securityLevel(sliderPositions, SecurityColumn::UsersMenu),
+                                    securityLevel(sliderPositions, SecurityColumn::SystemApplications));
+    std::vector<double> values;
+    int above = 0;
+    for (const SubjectResult& subject : evaluation.subjects) {
+        values.push_back(subject.equalErrors[signatureDetector].threshold);
+        above += values.back() > highest ? 1 : 0;
+    }
+    return {medianAndQuartiles(values), highest, above};
+}
+
+ErrorRates signatureRatesAt(const SubjectResult& subject, double security) {
+    const ReplayRun* run = replayRunAt(subject, security);
+    return ratesAt(run ? run->scores : subject.scores.front(), security);
+}
+
+ErrorRates meanRatesAt(const Evaluation& evaluation, std::size_t detector, double threshold) {
+    const MeanAndSd acceptance = overSubjects(evaluation, [&](const SubjectResult& subject) {
+        return ratesAt(subject.scores[detector], threshold).falseAcceptance;
+    });
+    const MeanAndSd rejection = overSubjects(evaluation, [&](const SubjectResult& subject) {
+        return ratesAt(subject.scores[detector], threshold).falseRejection;
+    });
+    return {acceptance.mean, rejection.mean};
+}
+
+std::vector<SliderRates> sliderRates(const Evaluation& evaluation) {
+    std::vector<SliderRates> rates;
+    for (int position = 1; position <= sliderPositions; ++position) {
+        for (SecurityColumn column : {SecurityColumn::UsersMenu, SecurityColumn::SystemApplications}) {
+            const double security = securityLevel(position, column);
+            const auto rate = [&](double ErrorRates::*member) {
+                return overSubjects(evaluation, [&](const SubjectResult& subject) {
+                    return signatureRatesAt(subject, security).*member;
+                });
+            };
+            const auto learned = [&](int ReplayRun::*member) {
+                return overSubjects(evaluation, [&](const SubjectResult& subject) {
+                    const ReplayRun* run = replayRunAt(subject, security);
+                    if (!run)
+                        return 0.0;
+                    const auto tests =
+                        member == &ReplayRun::learnedImpostors ? subject.impostorTests : subject.genuineTests;
+                    return static_cast<double>(run->*member) / tests;
+                });
+            };
+            rates.push_back({position, column, security, rate(&ErrorRates::falseAcceptance),
+                             rate(&ErrorRates::falseRejection), learned(&ReplayRun::learnedImpostors),
+                             learned(&ReplayRun::learnedGenuine)});
+        }
+    }
+    return rates;
+}
+
+std::vector<SessionRates> sessionRates(const Evaluation& evaluation, double security) {
+    std::vector<int> sessions;
+    for (const SubjectResult& subject : evaluation.subjects) {
+        if (const ReplayRun* run = replayRunAt(subject, security)) {
+            for (const SessionCounts& counts : run->sessions)
+                sessions.push_back(counts.session);
+        }
+    }
+    std::sort(sessions.begin(), sessions.end());
+    sessions.erase(std::unique(sessions.begin(), sessions.end()), sessions.end());
+    std::vector<SessionRates> rates;
+    for (int session : sessions) {
+        std::vector<double> acceptance;
+        std::vector<double> rejection;
+        for (const SubjectResult& subject : evaluation.subjects) {
+            const ReplayRun* run = replayRunAt(subject, security);
+            if (!run)
+                continue;
+            for (const SessionCounts& counts : run->sessions) {
+                if (counts.session != session)
+                    continue;
+                rejection.push_back(static_cast<double>(counts.genuineRejected) / counts.genuine);
+                if (counts.impostor > 0)
+                    acceptance.push_back(static_cast<double>(counts.impostorAccepted) / counts.impostor);
+            }
+        }
+        rates.push_back(
+            {session, static_cast<int>(rejection.size()), meanAndSd(acceptance), meanAndSd(rejection)});
+    }
+    return rates;
+}
+
+} // namespace quillet::eval

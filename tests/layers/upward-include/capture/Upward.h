@@ -1,4 +1,0 @@
-#pragma once
-
-// A capture header that reaches up to a screen: the layer check must refuse it.
-#include "shell/Form1.h"
