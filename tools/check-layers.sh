@@ -46,8 +46,25 @@ while IFS= read -r file; do
     done < <(grep -E '^#include' "$file" || true)
 done < <(find core -name '*.h' -o -name '*.cpp' 2>/dev/null | sort)
 
+# Outside the core too, no two folders include each other.
+declare -A includes
+while IFS=: read -r file line; do
+    [[ "$line" =~ \"([^\"]+)/[^/\"]+\" ]] || continue
+    from=${file%/*}
+    to=${BASH_REMATCH[1]}
+    [ "$from" != "$to" ] && includes["$from>$to"]=1
+done < <(grep -rE --include='*.h' --include='*.cpp' '^#include[[:space:]]*"[^"]*/' . 2>/dev/null | sed 's#^\./##' | grep -v '^build')
+for pair in "${!includes[@]}"; do
+    from=${pair%%>*}
+    to=${pair#*>}
+    if [[ "$from" < "$to" ]] && [ -n "${includes["$to>$from"]:-}" ]; then
+        echo "$from and $to include each other"
+        failures=$((failures + 1))
+    fi
+done
+
 if [ "$failures" -gt 0 ]; then
     echo "$failures include(s) against the layers"
     exit 1
 fi
-echo "layers: every include of the core points downward"
+echo "layers: every include of the core points downward, and no two folders include each other"
