@@ -17,8 +17,7 @@ public:
     KeyStamps& operator=(const KeyStamps&) = delete;
 
     std::chrono::steady_clock::time_point current() {
-        return std::chrono::steady_clock::time_point(
-            std::chrono::nanoseconds(m_stamped.QueryPerformanceCounter()));
+        return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(m_stamped.ticks()));
     }
 
 private:

@@ -7,7 +7,7 @@ namespace quillet {
 bool KeyStampFilter::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
-        const std::int64_t now = m_live.QueryPerformanceCounter();
+        const std::int64_t now = m_live.ticks();
         const auto* key = static_cast<const QKeyEvent*>(event);
         const Press press{key->timestamp(), key->key(), key->nativeScanCode(), key->modifiers(),
                           key->isAutoRepeat()};

@@ -11,20 +11,18 @@ namespace quillet {
 
 // The counter that the program reads: the reading stamped on the key press being
 // delivered, or the live counter when no press is.
-class StampedCounter : public HighResolutionCounter {
+class StampedCounter : public TickCounter {
 public:
-    explicit StampedCounter(HighResolutionCounter& live) : m_live(live) {}
+    explicit StampedCounter(TickCounter& live) : m_live(live) {}
 
-    std::int64_t QueryPerformanceCounter() override {
-        return m_stamp ? *m_stamp : m_live.QueryPerformanceCounter();
-    }
-    std::int64_t QueryPerformanceFrequency() override { return m_live.QueryPerformanceFrequency(); }
+    std::int64_t ticks() override { return m_stamp ? *m_stamp : m_live.ticks(); }
+    std::int64_t ticksPerSecond() override { return m_live.ticksPerSecond(); }
 
     void stamp(std::int64_t reading) { m_stamp = reading; }
     void clearStamp() { m_stamp.reset(); }
 
 private:
-    HighResolutionCounter& m_live;
+    TickCounter& m_live;
     std::optional<std::int64_t> m_stamp;
 };
 
@@ -34,7 +32,7 @@ private:
 // parents); all of them carry the same stamp.
 class KeyStampFilter : public QObject {
 public:
-    KeyStampFilter(HighResolutionCounter& live, StampedCounter& stamped) : m_live(live), m_stamped(stamped) {}
+    KeyStampFilter(TickCounter& live, StampedCounter& stamped) : m_live(live), m_stamped(stamped) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -49,7 +47,7 @@ private:
         bool operator==(const Press&) const = default;
     };
 
-    HighResolutionCounter& m_live;
+    TickCounter& m_live;
     StampedCounter& m_stamped;
     std::optional<Press> m_press;
 };

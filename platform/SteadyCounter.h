@@ -5,10 +5,10 @@
 namespace quillet {
 
 // The high-resolution counter: the monotonic clock in nanoseconds.
-class SteadyCounter : public HighResolutionCounter {
+class SteadyCounter : public TickCounter {
 public:
-    std::int64_t QueryPerformanceCounter() override;
-    std::int64_t QueryPerformanceFrequency() override;
+    std::int64_t ticks() override;
+    std::int64_t ticksPerSecond() override;
 };
 
 } // namespace quillet

@@ -71,7 +71,7 @@ void ManualCounter::advance(std::int64_t counts) {
     m_count += counts;
 }
 
-std::int64_t ManualCounter::QueryPerformanceFrequency() {
+std::int64_t ManualCounter::ticksPerSecond() {
     return countsPerSecond;
 }
 

@@ -31,11 +31,11 @@ private:
 };
 
 // A counter that moves only when the script says that time passes; it starts at 0.
-class ManualCounter : public HighResolutionCounter {
+class ManualCounter : public TickCounter {
 public:
     void advance(std::int64_t counts);
-    std::int64_t QueryPerformanceCounter() override { return m_count; }
-    std::int64_t QueryPerformanceFrequency() override;
+    std::int64_t ticks() override { return m_count; }
+    std::int64_t ticksPerSecond() override;
 
 private:
     std::int64_t m_count = 0;

@@ -23,12 +23,12 @@ public:
     virtual Answer show(const std::string& prompt, Buttons buttons, Icon icon, const std::string& title) = 0;
 };
 
-// The high-resolution counter: readings and counts per second.
-class HighResolutionCounter {
+// A steady counter: its reading in ticks, and how many ticks make a second.
+class TickCounter {
 public:
-    virtual ~HighResolutionCounter() = default;
-    virtual std::int64_t QueryPerformanceCounter() = 0;
-    virtual std::int64_t QueryPerformanceFrequency() = 0;
+    virtual ~TickCounter() = default;
+    virtual std::int64_t ticks() = 0;
+    virtual std::int64_t ticksPerSecond() = 0;
 };
 
 // One text of the settings store.
@@ -114,7 +114,7 @@ public:
 
 struct Platform {
     MessageBox& messageBox;
-    HighResolutionCounter& counter;
+    TickCounter& counter;
     SettingsStore& settings;
     TextFiles& files;
     HelpViewer& help;

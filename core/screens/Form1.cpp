@@ -34,7 +34,7 @@ void Form1::load() {
     m_helpFile = WelcomeScreen::helpFileName;
     for (KeyCapture& capture : m_capture)
         capture.reset();
-    m_counterFrequency = m_platform.counter.QueryPerformanceFrequency();
+    m_ticksPerSecond = m_platform.counter.ticksPerSecond();
 }
 
 int Form1::fieldIndex(const TextBox& box) const {
@@ -64,9 +64,9 @@ bool Form1::onKeyDown(TextBox& box, int keyCode) {
     const int field = fieldIndex(box);
     if (field == 0)
         return Form::onKeyDown(box, keyCode);
-    const std::int64_t now = m_platform.counter.QueryPerformanceCounter();
+    const std::int64_t now = m_platform.counter.ticks();
     KeyCapture& capture = m_capture.at(static_cast<std::size_t>(field - 1));
-    switch (capture.keyDown(keyCode, now, recordingRow(), m_counterFrequency)) {
+    switch (capture.keyDown(keyCode, now, recordingRow(), m_ticksPerSecond)) {
     case KeyOutcome::NotCounted:
         return false;
     case KeyOutcome::Character:
@@ -101,7 +101,7 @@ void Form1::onGotFocus(Control& control) {
     if (previousField == 0)
         return;
     KeyCapture& capture = m_capture.at(static_cast<std::size_t>(previousField - 1));
-    if (capture.closeWord(recordingRow(), m_counterFrequency) == CloseOutcome::RefusedLength) {
+    if (capture.closeWord(recordingRow(), m_ticksPerSecond) == CloseOutcome::RefusedLength) {
         refuseLength(previousField);
         TextBox* fields[] = {&Text1, &Text2, &Text3};
         setText(*fields[previousField - 1], "");

@@ -110,7 +110,7 @@ private:
     Entry m_registration;
 
     std::array<KeyCapture, 3> m_capture;
-    std::int64_t m_counterFrequency = 0;
+    std::int64_t m_ticksPerSecond = 0;
     std::string m_helpFile;
     UsersFileStore m_usersFile;
 };

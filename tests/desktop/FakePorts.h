@@ -15,15 +15,15 @@ namespace quillet::testing {
 
 // A counter that moves on at every reading, each step longer than the one before,
 // so that two readings are never the same distance apart as two others.
-class SteppingCounter : public HighResolutionCounter {
+class SteppingCounter : public TickCounter {
 public:
-    std::int64_t QueryPerformanceCounter() override {
+    std::int64_t ticks() override {
         m_step += 1'001;
         m_now += m_step;
         readings.push_back(m_now);
         return m_now;
     }
-    std::int64_t QueryPerformanceFrequency() override { return 10'000'000; }
+    std::int64_t ticksPerSecond() override { return 10'000'000; }
 
     std::vector<std::int64_t> readings;
 

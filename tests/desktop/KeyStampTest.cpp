@@ -14,19 +14,19 @@ namespace {
 // passes the press on to its parent, as an unhandled key goes up the widgets.
 class CounterProbe : public QWidget {
 public:
-    CounterProbe(HighResolutionCounter& counter, std::vector<std::int64_t>& seen, QWidget* parent = nullptr)
+    CounterProbe(TickCounter& counter, std::vector<std::int64_t>& seen, QWidget* parent = nullptr)
         : QWidget(parent), m_counter(counter), m_seen(seen) {
         setFocusPolicy(Qt::StrongFocus);
     }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        m_seen.push_back(m_counter.QueryPerformanceCounter());
+        m_seen.push_back(m_counter.ticks());
         event->ignore();
     }
 
 private:
-    HighResolutionCounter& m_counter;
+    TickCounter& m_counter;
     std::vector<std::int64_t>& m_seen;
 };
 
@@ -82,11 +82,11 @@ void KeyStampTest::withoutAPressTheCounterIsLive() {
     SteppingCounter live;
     StampedCounter stamped(live);
     stamped.stamp(5);
-    QCOMPARE(stamped.QueryPerformanceCounter(), std::int64_t(5));
+    QCOMPARE(stamped.ticks(), std::int64_t(5));
     stamped.clearStamp();
-    const std::int64_t first = stamped.QueryPerformanceCounter();
-    QVERIFY(stamped.QueryPerformanceCounter() > first);
-    QCOMPARE(stamped.QueryPerformanceFrequency(), live.QueryPerformanceFrequency());
+    const std::int64_t first = stamped.ticks();
+    QVERIFY(stamped.ticks() > first);
+    QCOMPARE(stamped.ticksPerSecond(), live.ticksPerSecond());
 }
 
 void KeyStampTest::typedKeysAreTimedByTheirStamps() {
@@ -109,7 +109,7 @@ void KeyStampTest::typedKeysAreTimedByTheirStamps() {
     // of each press gives these intervals.
     const TimingTable& table = form1.timingTable(1);
     const int row = form1.NumTries();
-    const std::int64_t frequency = desktop.stamping.live.QueryPerformanceFrequency();
+    const std::int64_t frequency = desktop.stamping.live.ticksPerSecond();
     QCOMPARE(table.value(row, 1), roundedSeconds(firstReadings[1] - firstReadings[0], frequency));
     QCOMPARE(table.value(row, 2), roundedSeconds(firstReadings[2] - firstReadings[1], frequency));
 }

@@ -43,10 +43,10 @@ private:
 };
 
 // A counter that moves only when told, at 10 000 000 counts a second.
-class ManualCounter : public HighResolutionCounter {
+class ManualCounter : public TickCounter {
 public:
-    std::int64_t QueryPerformanceCounter() override { return now; }
-    std::int64_t QueryPerformanceFrequency() override { return 10'000'000; }
+    std::int64_t ticks() override { return now; }
+    std::int64_t ticksPerSecond() override { return 10'000'000; }
     std::int64_t now = 0;
 };
 

@@ -54,11 +54,11 @@ TEST_F(ScriptPortsTest, AYesNoBoxNeedsAYesOrNoNext) {
 
 TEST_F(ScriptPortsTest, CounterMovesOnlyWhenTold) {
     ManualCounter counter;
-    EXPECT_EQ(counter.QueryPerformanceFrequency(), 10'000'000);
-    EXPECT_EQ(counter.QueryPerformanceCounter(), 0);
+    EXPECT_EQ(counter.ticksPerSecond(), 10'000'000);
+    EXPECT_EQ(counter.ticks(), 0);
     counter.advance(1'200'000);
     counter.advance(1);
-    EXPECT_EQ(counter.QueryPerformanceCounter(), 1'200'001);
+    EXPECT_EQ(counter.ticks(), 1'200'001);
     EXPECT_THROW(counter.advance(std::numeric_limits<std::int64_t>::max()), ScriptError);
 }
 
