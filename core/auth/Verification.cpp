@@ -51,7 +51,7 @@ bool signatureIsReadable(const UserTable& table, int row) {
         const std::optional<double> keys = signatureNumber(table, row, cell);
         if (!keys || *keys != std::floor(*keys) || *keys < 2 || *keys > TimingTable::columns - 1)
             return false;
-        const int cells = 4 * static_cast<int>(*keys) - 3;
+        const int cells = wordSignatureCells(static_cast<int>(*keys));
         for (int offset = 1; offset < cells; ++offset) {
             if (!signatureNumber(table, row, cell + offset))
                 return false;
