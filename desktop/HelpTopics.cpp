@@ -53,8 +53,9 @@ QStringList helpFileCandidates(const QString& programFolder, const QString& file
 QString helpTopicOf(const Form& screen) {
     switch (screen.id()) {
     case FormId::Form1:
-        return static_cast<const Form1&>(screen).reg() == 1 ? QStringLiteral("Registering")
-                                                            : QStringLiteral("Logging in");
+        return static_cast<const Form1&>(screen).entryMode() == EntryMode::Register
+                   ? QStringLiteral("Registering")
+                   : QStringLiteral("Logging in");
     case FormId::Form4:
         return QStringLiteral("The administrator and the settings");
     case FormId::Form2:

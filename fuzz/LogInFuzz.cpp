@@ -54,7 +54,7 @@ struct Run {
         program.click(program.form5(), program.form5().Enter);
     }
 
-    int usersLoaded() { return program.form1().variables().k - 1; }
+    int usersLoaded() { return program.form1().users().registered(); }
 
     // Back to the users menu from wherever a log-in or a registration left the run.
     void toUsersMenu() {
@@ -141,7 +141,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "only what is not a users file is told as none");
 
     for (const std::vector<std::string>& row : rows ? *rows : Rows{}) {
-        first.program.form1().variables().FailedTries = 0;
         first.logIn(row);
         fuzzCheck(!first.answers.said("This User profile not found"),
                   "every loaded row is found by its words");

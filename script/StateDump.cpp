@@ -2,8 +2,6 @@
 
 #include "core/base/NumberText.h"
 
-#include <algorithm>
-
 namespace quillet::script {
 
 namespace {
@@ -36,6 +34,19 @@ bool holdsCell(const TimingTable& table, int row) {
         if (!table.at(row, column).isEmpty())
             return true;
     return false;
+}
+
+// The entry mode by its published number: 1 registers, 2 logs in, 0 before either.
+std::int16_t regOf(EntryMode mode) {
+    switch (mode) {
+    case EntryMode::Register:
+        return 1;
+    case EntryMode::LogIn:
+        return 2;
+    case EntryMode::NotChosen:
+        break;
+    }
+    return 0;
 }
 
 } // namespace
@@ -72,8 +83,9 @@ void dumpState(Program& program, Transcript& transcript) {
     line("NumTries", numberText(form1.NumTries()));
     line("warning", numberText(form1.warning()));
     line("shutdown", numberText(form1.shutdown()));
-    line("reg", numberText(form1.reg()));
-    line("k", numberText(form1.k()));
+    line("reg", numberText(regOf(form1.entryMode())));
+    // k: the row the next registration writes, one past the users.
+    line("k", numberText(static_cast<std::int16_t>(form1.users().nextRow())));
     line("security", numberText(form1.security()));
     line("FailedTries", numberText(form1.FailedTries()));
     line("Instruction", form1.Instruction.caption());
@@ -87,9 +99,7 @@ void dumpState(Program& program, Transcript& transcript) {
     line("Form4.Slider1", integerText(form4.Slider1.position()));
     line("Form4.Learn", learningText(form4.Learn.checked()));
 
-    // Rows 1 to k - 1 are in use; k outside 1..31 must not reach past the table.
-    const int rowsInUse = std::clamp(form1.k() - 1, 0, UserTable::rows);
-    for (int row = 1; row <= rowsInUse; ++row)
+    for (int row = 1; row <= form1.users().registered(); ++row)
         line("row" + integerText(row), userRowText(form1.userTable(), row));
 }
 

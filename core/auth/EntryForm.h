@@ -1,12 +1,9 @@
 #pragma once
 
-#include "core/base/Controls.h"
-#include "core/base/Platform.h"
 #include "core/base/PublicVariables.h"
 #include "core/base/UserTable.h"
 #include "core/capture/TimingTable.h"
 
-#include <cstdint>
 #include <string>
 
 namespace quillet {
@@ -20,20 +17,20 @@ struct Entry {
     bool operator==(const Entry&) const = default;
 };
 
-// What registration, log-in and escalation need of the entry screen, which owns
-// the shared state. They report what the screen does next as a return value.
+// What registration, log-in and escalation need of the entry screen. They ask
+// the public variables and report what happened as a return value; the screen
+// changes its state and says what the user sees.
 class EntryForm {
 public:
-    virtual PublicVariables& variables() = 0;
+    virtual const SettingsInEffect& settingsInEffect() const = 0;
+    virtual const EntrySession& session() const = 0;
+    virtual const UserCount& users() const = 0;
+    // A registration writes its row; a log-in that learns moves the row's signature.
     virtual UserTable& userTable() = 0;
-    virtual std::int16_t& cellCursor() = 0;
+    virtual const UserTable& userTable() const = 0;
     // The first entry of the registration under way.
-    virtual Entry& registration() = 0;
+    virtual const Entry& registration() const = 0;
     virtual TimingTable& timingTable(int field) = 0;
-    virtual ProgressBar& progress() = 0;
-    virtual MessageBox& messageBox() = 0;
-    // Appends the word signature of one field's timing table to the user row k.
-    virtual void calcWord(TimingTable& wordArray) = 0;
 
 protected:
     ~EntryForm() = default;

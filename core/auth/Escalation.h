@@ -1,16 +1,18 @@
 #pragma once
 
+#include <cstdint>
+
 namespace quillet {
 
-class EntryForm;
+class SettingsInEffect;
 
-enum class Escalation {
-    BackToUsersMenu,
-    ShutDown, // the shutdown count is reached: the program ends
+// What a rejected log-in sets off.
+struct Escalation {
+    bool imposterWarning = false; // the warning count is reached
+    bool shutDown = false;        // the shutdown count is reached: the program ends
 };
 
-// Counts a rejected log-in: the imposter alert at the warning count, the
-// shutdown alert at the shutdown count.
-Escalation escalateRejection(EntryForm& form);
+// The escalation at this many consecutive rejected log-ins, the latest included.
+Escalation escalationAt(std::int16_t failedTries, const SettingsInEffect& settings);
 
 } // namespace quillet

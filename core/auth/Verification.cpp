@@ -107,49 +107,25 @@ double signatureDistance(UserTable& table, int row, const std::array<TimingTable
     return distance;
 }
 
-LogInLookup acceptLogInEntry(EntryForm& form, const Entry& entry) {
-    MessageBox& messageBox = form.messageBox();
-    if (isDefaultAdministrator(entry)) {
-        messageBox.show(std::string("Default entry for System Administrator entered.") + lineBreak +
-                            "This would not be available in an actual system.",
-                        Buttons::OK, Icon::None, "Signature Verification");
+LogInLookup lookUpLogInEntry(const EntryForm& form, const Entry& entry) {
+    if (isDefaultAdministrator(entry))
         return {LogInLookup::Kind::DefaultAdministrator};
-    }
     const std::optional<int> row =
-        form.userTable().findRow(form.variables().k - 1, entry.firstName, entry.lastName, entry.password);
-    if (!row) {
-        messageBox.show("This User profile not found", Buttons::OK, Icon::Exclamation, "Verification");
+        form.userTable().findRow(form.users().registered(), entry.firstName, entry.lastName, entry.password);
+    if (!row)
         return {LogInLookup::Kind::NotFound};
-    }
     return {LogInLookup::Kind::User, *row};
 }
 
 LogInDecision validateSignature(EntryForm& form, std::int16_t a) {
-    MessageBox& messageBox = form.messageBox();
     // A damaged row (from a damaged users file) has no distance; it is not an imposter's attempt.
-    if (!signatureIsReadable(form.userTable(), a)) {
-        messageBox.show(std::string("The electronic signature stored for this user is damaged and cannot be "
-                                    "validated.") +
-                            lineBreak + "Please ask the administrator to register this user again.",
-                        Buttons::OK, Icon::Exclamation, "Verification");
+    if (!signatureIsReadable(form.userTable(), a))
         return LogInDecision::Damaged;
-    }
-    const PublicVariables& variables = form.variables();
+    const SettingsInEffect& settings = form.settingsInEffect();
     const double distance = signatureDistance(
         form.userTable(), a, {&form.timingTable(1), &form.timingTable(2), &form.timingTable(3)},
-        variables.learn ? std::optional(variables.security) : std::nullopt);
-    if (distance < form.variables().security) {
-        form.variables().FailedTries = 0;
-        messageBox.show(std::string("User information was correct.") + lineBreak +
-                            "Electronic Signature was validated." + lineBreak +
-                            "You will be allowed access to the System Applications",
-                        Buttons::OK, Icon::None, "Signature Verification");
-        return LogInDecision::Accepted;
-    }
-    messageBox.show(std::string("User information was correct but Electronic Signature failed validation.") +
-                        lineBreak + "You will not be allowed into the systems applications",
-                    Buttons::OK, Icon::Stop, "Signature Failed Verification");
-    return LogInDecision::Rejected;
+        settings.learning() ? std::optional(settings.security()) : std::nullopt);
+    return distance < settings.security() ? LogInDecision::Accepted : LogInDecision::Rejected;
 }
 
 } // namespace quillet

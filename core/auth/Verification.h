@@ -35,18 +35,18 @@ struct LogInLookup {
     int row = 0;
 };
 
-// "Accept Entry" in log-in mode: the default administrator entry (said in a
-// message box), a user row whose names and password equal the entry, or nobody
-// (said in a message box).
-LogInLookup acceptLogInEntry(EntryForm& form, const Entry& entry);
+// Whom a log-in entry names: the default administrator entry, the first user row
+// whose names and password equal the entry, or nobody.
+LogInLookup lookUpLogInEntry(const EntryForm& form, const Entry& entry);
 
 enum class LogInDecision {
-    Accepted, // the rejected-log-in count is reset
+    Accepted, // below the security level
     Rejected,
-    Damaged, // the row's signature cannot be read: no decision, nothing counted
+    Damaged, // the row's signature cannot be read: no decision
 };
 
-// Decides a log-in against user row a, with its message box: accepted below the security level.
+// Decides a log-in against user row a: accepted below the security level. A
+// log-in accepted while learning is on may move the row's signature.
 LogInDecision validateSignature(EntryForm& form, std::int16_t a);
 
 } // namespace quillet

@@ -4,9 +4,9 @@
 
 namespace quillet {
 
-AdministrationScreen::AdministrationScreen(Platform& platform, PublicVariables& variables, ScreenFlow& flow)
+AdministrationScreen::AdministrationScreen(Platform& platform, SettingsInEffect& settings, ScreenFlow& flow)
     : Form(FormId::Form4, "Form4", "Quillet Administration", platform.screens), m_platform(platform),
-      m_variables(variables),
+      m_settings(settings),
       m_flow(flow), m_fields{Field{Tries, triesSetting, triesSetting.defaultText, triesSetting.defaultText},
                              Field{shutdown, shutdownSetting, shutdownSetting.defaultText,
                                    shutdownSetting.defaultText},
@@ -26,7 +26,7 @@ AdministrationScreen::Field* AdministrationScreen::fieldOf(const Control& contro
 
 void AdministrationScreen::applyChangeRule(Field& field) {
     if (const std::optional<std::int16_t> value = changeRuleValue(field.box.text(), field.setting))
-        m_variables.*field.setting.variable = *value;
+        (m_settings.*field.setting.apply)(*value);
 }
 
 void AdministrationScreen::onChange(TextBox& box) {
@@ -41,7 +41,7 @@ void AdministrationScreen::onLostFocus(Control& control) {
 
 void AdministrationScreen::onClick(CheckBox& box) {
     if (&box == &Learn)
-        m_variables.learn = Learn.checked();
+        m_settings.applyLearning(Learn.checked());
 }
 
 void AdministrationScreen::leaveField(Field& field) {
@@ -97,8 +97,12 @@ void AdministrationScreen::loadSettings() {
     setChecked(Learn, m_loadedLearning);
 }
 
+void AdministrationScreen::applySliderSecurity(SecurityColumn column) {
+    m_settings.applySecurity(securityLevel(Slider1.position(), column));
+}
+
 void AdministrationScreen::copyOnEntering() {
-    m_variables.security = securityLevel(Slider1.position(), SecurityColumn::UsersMenu);
+    applySliderSecurity(SecurityColumn::UsersMenu);
     for (Field& field : m_fields)
         applyChangeRule(field);
 }
@@ -139,14 +143,14 @@ void AdministrationScreen::click(Button& button) {
         close();
     } else if (&button == &Command2) {
         leaveFocusedField();
-        m_variables.security = securityLevel(Slider1.position(), SecurityColumn::SystemApplications);
+        applySliderSecurity(SecurityColumn::SystemApplications);
         m_flow.toApplications(*this);
     }
 }
 
 void AdministrationScreen::close() {
     leaveFocusedField();
-    m_variables.security = securityLevel(Slider1.position(), SecurityColumn::UsersMenu);
+    applySliderSecurity(SecurityColumn::UsersMenu);
     m_flow.toUsersMenu(*this);
 }
 

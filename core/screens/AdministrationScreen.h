@@ -12,7 +12,8 @@ namespace quillet {
 // Form4: the administrator's settings. Its controls hold them for the whole run.
 class AdministrationScreen : public Form {
 public:
-    AdministrationScreen(Platform& platform, PublicVariables& variables, ScreenFlow& flow);
+    // The screen is the one that changes the settings in effect.
+    AdministrationScreen(Platform& platform, SettingsInEffect& settings, ScreenFlow& flow);
 
     Label Label2{"Label2", "ADMINISTRATOR "};
     Label Label1{"Label1",
@@ -40,6 +41,8 @@ public:
     void copyOnEntering();
     void saveSettings();
     void slide(int position);
+    // The security level in effect until an exit of this screen applies the slider's.
+    void applySecurity(double level) { m_settings.applySecurity(level); }
 
     bool hasMenu() const override { return true; }
     void click(Button& button) override;
@@ -71,9 +74,10 @@ private:
     std::string storedText(const Field& field);
     int storedSliderPosition();
     bool storedLearning();
+    void applySliderSecurity(SecurityColumn column);
 
     Platform& m_platform;
-    PublicVariables& m_variables;
+    SettingsInEffect& m_settings;
     ScreenFlow& m_flow;
     std::array<Field, 3> m_fields;
     int m_loadedSliderPosition = defaultSliderPosition;

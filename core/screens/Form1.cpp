@@ -3,7 +3,7 @@
 #include "core/auth/Enrollment.h"
 #include "core/auth/Escalation.h"
 #include "core/auth/Verification.h"
-#include "core/capture/TypingSignature.h"
+#include "core/screens/EntryMessages.h"
 #include "core/screens/WelcomeScreen.h"
 #include "core/store/CellCipher.h"
 
@@ -14,6 +14,8 @@ namespace {
 constexpr const char* lengthRefusalFirstName =
     "Error in entries - maximum number of characters allowed is 15 and minimum is 2. ";
 constexpr const char* lengthRefusal = "Error in entries - maximum number of characters allowed is 15. ";
+constexpr const char* registrationInstruction =
+    "Continue making entries until the program informs you that you are registered";
 
 std::string twoLines(const std::string& first, const std::string& second) {
     return first + lineBreak + second;
@@ -21,9 +23,9 @@ std::string twoLines(const std::string& first, const std::string& second) {
 
 } // namespace
 
-Form1::Form1(Platform& platform, ScreenFlow& flow)
+Form1::Form1(Platform& platform, ScreenFlow& flow, const SettingsInEffect& settings)
     : Form(FormId::Form1, "Form1", "Electronic Signature Registration", platform.screens),
-      m_platform(platform), m_flow(flow), m_usersFile(platform.files) {
+      m_platform(platform), m_flow(flow), m_settings(settings), m_usersFile(platform.files) {
     for (Control* control : std::initializer_list<Control*>{&Label4, &Instruction, &Label1, &Text1, &Label2,
                                                             &Text2, &Label3, &Text3, &IgnoreLab, &AcceptLab,
                                                             &AcceptBut, &IgnoreBut, &ExitBut, &ProgressBar1})
@@ -49,8 +51,8 @@ int Form1::fieldIndex(const TextBox& box) const {
 
 std::optional<int> Form1::recordingRow() const {
     // Rows outside the timing table are never written, whatever the counters say.
-    const std::int16_t row = m_variables.NumTries;
-    if (row <= m_variables.TotalTries && row >= 1 && row <= TimingTable::rows)
+    const std::int16_t row = m_session.NumTries();
+    if (row <= m_settings.TotalTries() && row >= 1 && row <= TimingTable::rows)
         return row;
     return std::nullopt;
 }
@@ -129,6 +131,22 @@ void Form1::menuAbout() {
     m_flow.showAbout();
 }
 
+void Form1::startRegistration() {
+    const int entries = m_settings.registrationEntries();
+    m_session.beginRegistration(entries);
+    ProgressBar1.setMaximum(entries);
+    ProgressBar1.setVisible(true);
+    Instruction.setCaption(registrationInstruction);
+    // A registration after a log-in runs under its own caption again.
+    setCaption("Electronic Signature Registration");
+}
+
+void Form1::startLogIn() {
+    setCaption("Electronic Signature Validation");
+    Instruction.setCaption("User information and your electronic signature will be validated.");
+    m_session.beginLogIn();
+}
+
 void Form1::clearEntry() {
     setText(Text1, "");
     setText(Text2, "");
@@ -159,15 +177,16 @@ void Form1::ExitBut_Click() {
 
 void Form1::AcceptBut_Click() {
     const Entry typed = entry();
-    if (m_variables.reg == 1) {
-        const RegistrationStep step = acceptRegistrationEntry(*this, typed);
+    if (m_session.mode() == EntryMode::Register) {
+        const bool registered = acceptRegistrationEntry(typed);
         clearEntry();
         setFocus(Text1);
-        if (step == RegistrationStep::Registered)
+        if (registered)
             m_flow.afterRegistration();
         return;
     }
-    const LogInLookup lookup = acceptLogInEntry(*this, typed);
+    const LogInLookup lookup = lookUpLogInEntry(*this, typed);
+    tellLogInLookup(m_platform.messageBox, lookup);
     switch (lookup.kind) {
     case LogInLookup::Kind::DefaultAdministrator:
         clearEntry();
@@ -183,12 +202,38 @@ void Form1::AcceptBut_Click() {
     }
 }
 
-void Form1::calcWord(TimingTable& wordArray) {
-    quillet::calcWord(wordArray, m_variables.TotalTries, m_userTable, m_variables.k, m_cellCursor);
+bool Form1::acceptRegistrationEntry(const Entry& typed) {
+    const RegistrationCheck check = checkRegistrationEntry(*this, typed);
+    if (check.isFirstEntry())
+        m_registration = typed;
+    if (check.counted())
+        countEntry();
+    tellRegistrationCheck(m_platform.messageBox, check);
+    if (check.isFirstEntry() || check.kind == RegistrationCheck::Kind::Surplus || m_session.NumTries() != 0)
+        return false;
+    registerUser();
+    return true;
+}
+
+void Form1::countEntry() {
+    m_session.countEntry();
+    ProgressBar1.setValue(m_settings.registrationEntries() - m_session.NumTries());
+}
+
+void Form1::registerUser() {
+    ProgressBar1.setVisible(false);
+    ProgressBar1.setValue(0);
+    writeUserRow(*this, m_users.nextRow());
+    m_users.registerUser();
+    tellRegistered(m_platform.messageBox);
 }
 
 void Form1::validation(const std::int16_t& a) {
-    switch (validateSignature(*this, a)) {
+    const LogInDecision decision = validateSignature(*this, a);
+    if (decision == LogInDecision::Accepted)
+        m_rejections.resetFailedTries();
+    tellLogInDecision(m_platform.messageBox, decision);
+    switch (decision) {
     case LogInDecision::Damaged:
         returnToUsersMenu();
         break;
@@ -196,14 +241,18 @@ void Form1::validation(const std::int16_t& a) {
         clearEntry();
         m_flow.afterLogIn(a);
         break;
-    case LogInDecision::Rejected:
-        if (escalateRejection(*this) == Escalation::ShutDown) {
+    case LogInDecision::Rejected: {
+        m_rejections.recordRejection();
+        const Escalation escalation = escalationAt(m_rejections.count(), m_settings);
+        tellEscalation(m_platform.messageBox, escalation);
+        if (escalation.shutDown) {
             m_flow.shutDown(*this);
             break;
         }
         clearEntry();
         m_flow.toUsersMenu(*this);
         break;
+    }
     }
 }
 
@@ -229,11 +278,11 @@ void Form1::updateUsers() {
         for (std::size_t cell = 0; cell < cells.size(); ++cell)
             m_userTable.cell(static_cast<int>(row + 1), static_cast<int>(cell + 1)) = cells[cell];
     }
-    m_variables.k = static_cast<std::int16_t>(loaded.rows.size() + 1);
+    m_users.load(static_cast<int>(loaded.rows.size()));
 }
 
 void Form1::updateFile() {
-    const UsersFileStore::SaveResult saved = m_usersFile.save(m_userTable, m_variables.k - 1);
+    const UsersFileStore::SaveResult saved = m_usersFile.save(m_userTable, m_users.registered());
     if (!saved.saved) {
         m_platform.messageBox.show("The users file \"" + std::string(usersFileName) +
                                        "\" could not be saved: " + saved.reason + lineBreak +

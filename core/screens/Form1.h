@@ -16,45 +16,40 @@
 namespace quillet {
 
 // The entry screen. It owns the state that registration, log-in and the users
-// file share: the public variables, the user table, the timing of the three fields.
+// file share: the entry session, the user count, the rejected log-ins, the user
+// table and the timing of the three fields. The settings in effect it only reads.
 class Form1 : public Form, public EntryForm {
 public:
-    Form1(Platform& platform, ScreenFlow& flow);
+    Form1(Platform& platform, ScreenFlow& flow, const SettingsInEffect& settings);
 
-    // Public variables, for the other screens.
-    std::int16_t TotalTries() const { return m_variables.TotalTries; }
-    void setTotalTries(std::int16_t value) { m_variables.TotalTries = value; }
-    std::int16_t NumTries() const { return m_variables.NumTries; }
-    void setNumTries(std::int16_t value) { m_variables.NumTries = value; }
-    std::int16_t warning() const { return m_variables.warning; }
-    void setWarning(std::int16_t value) { m_variables.warning = value; }
-    std::int16_t shutdown() const { return m_variables.shutdown; }
-    void setShutdown(std::int16_t value) { m_variables.shutdown = value; }
-    std::int16_t reg() const { return m_variables.reg; }
-    void setReg(std::int16_t value) { m_variables.reg = value; }
-    std::int16_t k() const { return m_variables.k; }
-    void setK(std::int16_t value) { m_variables.k = value; }
-    double security() const { return m_variables.security; }
-    void setSecurity(double value) { m_variables.security = value; }
-    std::int16_t FailedTries() const { return m_variables.FailedTries; }
-    void setFailedTries(std::int16_t value) { m_variables.FailedTries = value; }
+    // Public variables, for the other screens and the scripted driver.
+    std::int16_t TotalTries() const { return m_settings.TotalTries(); }
+    std::int16_t NumTries() const { return m_session.NumTries(); }
+    std::int16_t warning() const { return m_settings.warning(); }
+    std::int16_t shutdown() const { return m_settings.shutdown(); }
+    double security() const { return m_settings.security(); }
+    std::int16_t FailedTries() const { return m_rejections.count(); }
+    EntryMode entryMode() const { return m_session.mode(); }
 
-    PublicVariables& variables() override { return m_variables; }
+    const SettingsInEffect& settingsInEffect() const override { return m_settings; }
+    const EntrySession& session() const override { return m_session; }
+    const UserCount& users() const override { return m_users; }
     UserTable& userTable() override { return m_userTable; }
-    const UserTable& userTable() const { return m_userTable; }
-    std::int16_t& cellCursor() override { return m_cellCursor; }
-    Entry& registration() override { return m_registration; }
+    const UserTable& userTable() const override { return m_userTable; }
+    const Entry& registration() const override { return m_registration; }
     TimingTable& timingTable(int field) override {
         return m_capture.at(static_cast<std::size_t>(field - 1)).table();
     }
     const TimingTable& timingTable(int field) const {
         return m_capture.at(static_cast<std::size_t>(field - 1)).table();
     }
-    ProgressBar& progress() override { return ProgressBar1; }
-    MessageBox& messageBox() override { return m_platform.messageBox; }
+
+    // Sets the screen up for a registration: its entries counted on the progress bar.
+    void startRegistration();
+    // Sets the screen up for a log-in: one entry.
+    void startLogIn();
 
     // Methods of the shared state.
-    void calcWord(TimingTable& wordArray) override;
     void validation(const std::int16_t& a);
     void updateUsers();
     void updateFile();
@@ -94,6 +89,11 @@ protected:
 
 private:
     int fieldIndex(const TextBox& box) const;
+    // Returns whether the entry completed the registration.
+    bool acceptRegistrationEntry(const Entry& typed);
+    void countEntry();
+    // Writes the new user row and counts the user.
+    void registerUser();
     std::optional<int> recordingRow() const;
     void refuseLength(int field);
     // Hides the entry screen and returns to the users menu with empty fields.
@@ -104,9 +104,11 @@ private:
     Platform& m_platform;
     ScreenFlow& m_flow;
 
-    PublicVariables m_variables;
+    const SettingsInEffect& m_settings;
+    EntrySession m_session;
+    UserCount m_users;
+    RejectedLogIns m_rejections;
     UserTable m_userTable;
-    std::int16_t m_cellCursor = 0;
     Entry m_registration;
 
     std::array<KeyCapture, 3> m_capture;

@@ -7,9 +7,9 @@ Program::Program(Platform& platform)
                                     platform.files,      platform.help,    *this,
                                     platform.screens},
       m_screens(m_platform, m_form1, m_form2, m_form3, m_form4, m_form5, m_about),
-      m_form1(m_platform, m_screens), m_form2(m_platform, m_screens), m_form3(m_platform, m_screens),
-      m_form4(m_platform, m_form1.variables(), m_screens),
-      m_form5(m_platform, m_screens, m_form4, m_form1.variables()), m_about(platform.screens) {}
+      m_form1(m_platform, m_screens, m_settingsInEffect), m_form2(m_platform, m_screens),
+      m_form3(m_platform, m_screens), m_form4(m_platform, m_settingsInEffect, m_screens),
+      m_form5(m_platform, m_screens, m_form4), m_about(platform.screens) {}
 
 void Program::start() {
     m_form1.loadIfNeeded();

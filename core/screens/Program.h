@@ -47,6 +47,8 @@ private:
     Platform& m_outer;
     Platform m_platform;
     Screens m_screens;
+    // Changed by the administration screen alone; the entry screen reads them.
+    SettingsInEffect m_settingsInEffect;
     Form1 m_form1;
     UsersMenu m_form2;
     ApplicationsScreen m_form3;

@@ -9,11 +9,6 @@
 
 namespace quillet {
 
-namespace {
-constexpr const char* registrationInstruction =
-    "Continue making entries until the program informs you that you are registered";
-}
-
 void Screens::enterProgram(Form& from) {
     const Answer load =
         m_platform.messageBox.show("Do you wish to use a file of registered signatures you previously saved?",
@@ -21,7 +16,7 @@ void Screens::enterProgram(Form& from) {
     if (load == Answer::Yes)
         m_form1.updateUsers();
     m_form4.copyOnEntering();
-    if (m_form1.k() > 1) {
+    if (!m_form1.users().none()) {
         toUsersMenu(from);
         return;
     }
@@ -46,7 +41,7 @@ bool Screens::triesRefused(const char* title) {
 }
 
 bool Screens::startRegistration(Form& from) {
-    if (m_form1.k() > UserTable::rows) {
+    if (m_form1.users().full()) {
         m_platform.messageBox.show(std::string("All 30 places for users are in use.") + lineBreak +
                                        "No further user can be registered.",
                                    Buttons::OK, Icon::Exclamation, "Registration");
@@ -54,14 +49,7 @@ bool Screens::startRegistration(Form& from) {
     }
     if (triesRefused("Registration"))
         return false;
-    const int entries = m_form1.TotalTries() + 2;
-    m_form1.setNumTries(static_cast<std::int16_t>(entries));
-    m_form1.setReg(1);
-    m_form1.ProgressBar1.setMaximum(entries);
-    m_form1.ProgressBar1.setVisible(true);
-    m_form1.Instruction.setCaption(registrationInstruction);
-    // A registration after a log-in runs under its own caption again.
-    m_form1.setCaption("Electronic Signature Registration");
+    m_form1.startRegistration();
     from.hide();
     m_form1.show();
     m_form1.setFocus(m_form1.Text1);
@@ -72,10 +60,7 @@ void Screens::beginLogIn(Form& from) {
     // Without timed entries a log-in would be compared with stale timings.
     if (triesRefused("Verification"))
         return;
-    m_form1.setCaption("Electronic Signature Validation");
-    m_form1.Instruction.setCaption("User information and your electronic signature will be validated.");
-    m_form1.setNumTries(1);
-    m_form1.setReg(2);
+    m_form1.startLogIn();
     from.hide();
     m_form1.setText(m_form1.Text1, "");
     m_form1.show();
@@ -96,7 +81,7 @@ void Screens::toApplications(Form& from) {
 void Screens::afterRegistration() {
     m_form1.hide();
     // The first user registered is the administrator.
-    if (m_form1.k() == 2)
+    if (m_form1.users().onlyAdministrator())
         m_form4.show();
     else
         m_form2.show();
@@ -112,7 +97,7 @@ void Screens::afterLogIn(int row) {
 
 void Screens::leaveEntryScreen() {
     m_form1.hide();
-    if (m_form1.k() == 1)
+    if (m_form1.users().none())
         m_form5.show();
     else
         m_form2.show();

@@ -4,10 +4,9 @@
 
 namespace quillet {
 
-WelcomeScreen::WelcomeScreen(Platform& platform, ScreenFlow& flow, AdministrationScreen& form4,
-                             PublicVariables& variables)
+WelcomeScreen::WelcomeScreen(Platform& platform, ScreenFlow& flow, AdministrationScreen& form4)
     : Form(FormId::Form5, "Form5", "Quillet", platform.screens), m_platform(platform), m_flow(flow),
-      m_form4(form4), m_variables(variables) {
+      m_form4(form4) {
     for (Control* control :
          std::initializer_list<Control*>{&Label1, &Picture1, &Label4, &Label2, &Enter, &Exit})
         add(*control);
@@ -17,7 +16,6 @@ void WelcomeScreen::load() {
     m_form4.loadSettings();
     m_helpFile = helpFileName;
     m_helpCommand = helpTopics;
-    m_variables.k = 1;
 }
 
 void WelcomeScreen::showHelp() {

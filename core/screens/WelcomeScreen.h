@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/base/Form.h"
-#include "core/base/PublicVariables.h"
 #include "core/base/ScreenFlow.h"
 
 namespace quillet {
@@ -12,8 +11,7 @@ class AdministrationScreen;
 // every screen's Help uses.
 class WelcomeScreen : public Form {
 public:
-    WelcomeScreen(Platform& platform, ScreenFlow& flow, AdministrationScreen& form4,
-                  PublicVariables& variables);
+    WelcomeScreen(Platform& platform, ScreenFlow& flow, AdministrationScreen& form4);
 
     static constexpr const char* helpFileName = "Quillet.hlp";
     static constexpr int helpTopics = 11;
@@ -44,7 +42,6 @@ private:
     Platform& m_platform;
     ScreenFlow& m_flow;
     AdministrationScreen& m_form4;
-    PublicVariables& m_variables;
     // CommonDialog1: the help file and command of the whole program.
     std::string m_helpFile;
     int m_helpCommand = 0;

@@ -19,7 +19,7 @@ const SettingField triesSetting{
     2,
     15,
     "The number of valid entries for registering a signature must be a whole number from 2 to 15.",
-    &PublicVariables::TotalTries};
+    &SettingsInEffect::applyTotalTries};
 
 const SettingField shutdownSetting{
     "Form4.shutdown",
@@ -29,7 +29,7 @@ const SettingField shutdownSetting{
     highest,
     "The number of rejected log in attempts before the program shuts down must be a whole number, such as 8 "
     "(at most 32767; 1 or less shuts the program down at the first rejected log in).",
-    &PublicVariables::shutdown};
+    &SettingsInEffect::applyShutdown};
 
 const SettingField warningSetting{
     "Form4.warning",
@@ -39,7 +39,7 @@ const SettingField warningSetting{
     highest,
     "The number of rejected log in attempts before the imposter warning must be a whole number, such as 4 "
     "(at most 32767; 0 or less means no warning).",
-    &PublicVariables::warning};
+    &SettingsInEffect::applyWarning};
 
 std::optional<std::int16_t> changeRuleValue(const std::string& text, const SettingField& setting) {
     if (text.empty())

@@ -26,7 +26,8 @@ struct SettingField {
     std::int16_t minimum;
     std::int16_t maximum;
     const char* refusal;
-    std::int16_t PublicVariables::*variable;
+    // How the administration screen puts the field's value in effect.
+    void (SettingsInEffect::*apply)(std::int16_t);
 };
 
 extern const SettingField triesSetting;

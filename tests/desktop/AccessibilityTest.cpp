@@ -118,7 +118,7 @@ void AccessibilityTest::sliderAnnouncesAndShowsItsLevel() {
 }
 
 void AccessibilityTest::progressBarIsNamedByWhatItCounts() {
-    m_desktop->startFirstRegistrationTimed();
+    m_desktop->startFirstRegistration();
     Form1& form1 = m_desktop->program.form1();
     QWidget* bar = m_desktop->window(form1).widgetOf(form1.ProgressBar1);
     QCOMPARE(accessibleText(bar, QAccessible::Name), QStringLiteral("Entries made"));

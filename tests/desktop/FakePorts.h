@@ -49,12 +49,23 @@ struct KeyStamping {
 struct DesktopUnderTest {
     DesktopUnderTest() { view.attach(program); }
 
-    // Enter Program, answering No, up to the first registration with its first entry timed.
-    void startFirstRegistrationTimed() {
+    // Enter Program, answering No, up to the first registration.
+    void startFirstRegistration() {
         program.start();
         answers.queue(Answer::No);
         view.click(program.form5(), program.form5().Enter);
-        program.form1().setNumTries(program.form1().TotalTries());
+    }
+
+    // The first registration with its first timed entry next: the two entries
+    // before it, which are never timed, are made.
+    void startFirstRegistrationTimed() {
+        startFirstRegistration();
+        Form1& form1 = program.form1();
+        for (int entry = 0; entry < 2; ++entry) {
+            for (TextBox* field : {&form1.Text1, &form1.Text2, &form1.Text3})
+                program.setText(form1, *field, "untimed");
+            view.click(form1, form1.AcceptBut);
+        }
     }
 
     FormWindow& window(const Form& form) {

@@ -109,25 +109,30 @@ void HelpViewerTest::missingHelpFileIsReported() {
 
 void HelpViewerTest::f1OpensTheTopicOfTheScreen_data() {
     QTest::addColumn<int>("screen");
-    QTest::addColumn<int>("reg");
+    QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("topic");
-    QTest::newRow("welcome screen") << int(FormId::Form5) << 0 << "Getting started";
-    QTest::newRow("users menu") << int(FormId::Form2) << 0 << "Getting started";
-    QTest::newRow("entry screen, registering") << int(FormId::Form1) << 1 << "Registering";
-    QTest::newRow("entry screen, logging in") << int(FormId::Form1) << 2 << "Logging in";
+    const int notChosen = int(EntryMode::NotChosen);
+    QTest::newRow("welcome screen") << int(FormId::Form5) << notChosen << "Getting started";
+    QTest::newRow("users menu") << int(FormId::Form2) << notChosen << "Getting started";
+    QTest::newRow("entry screen, registering")
+        << int(FormId::Form1) << int(EntryMode::Register) << "Registering";
+    QTest::newRow("entry screen, logging in") << int(FormId::Form1) << int(EntryMode::LogIn) << "Logging in";
     QTest::newRow("administration screen")
-        << int(FormId::Form4) << 0 << "The administrator and the settings";
+        << int(FormId::Form4) << notChosen << "The administrator and the settings";
 }
 
 void HelpViewerTest::f1OpensTheTopicOfTheScreen() {
     QFETCH(int, screen);
-    QFETCH(int, reg);
+    QFETCH(int, mode);
     QFETCH(QString, topic);
     MemorySettings settings;
     DesktopProgram desktop(settings, QStringLiteral(QUILLET_HELP_FOLDER));
     desktop.start();
     Program& program = desktop.program();
-    program.form1().setReg(static_cast<std::int16_t>(reg));
+    if (EntryMode(mode) == EntryMode::Register)
+        program.form1().startRegistration();
+    else if (EntryMode(mode) == EntryMode::LogIn)
+        program.form1().startLogIn();
     Form& form = program.form(FormId(screen));
     if (&form != &program.form5()) {
         program.form5().hide();

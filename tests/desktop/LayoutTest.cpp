@@ -198,7 +198,7 @@ void LayoutTest::helpWindowFitsTheMonitor() {
 
 void LayoutTest::progressCountIsBesideTheBar() {
     setFontScale(1.0);
-    m_desktop->startFirstRegistrationTimed();
+    m_desktop->startFirstRegistration();
     Form1& form1 = m_desktop->program.form1();
     FormWindow& window = m_desktop->window(form1);
     auto* bar = static_cast<QProgressBar*>(window.widgetOf(form1.ProgressBar1));

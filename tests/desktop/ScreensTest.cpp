@@ -156,7 +156,7 @@ void ScreensTest::enterProgramOpensTheFirstRegistration() {
 }
 
 void ScreensTest::passwordIsShownAsStars() {
-    m_desktop->startFirstRegistrationTimed();
+    m_desktop->startFirstRegistration();
     Form1& form1 = m_desktop->program.form1();
     auto* password = static_cast<QLineEdit*>(m_desktop->window(form1).widgetOf(form1.Text3));
     QTest::keyClicks(password, QStringLiteral("Pa55"));

@@ -105,7 +105,7 @@ void expectDistanceOfLogIn(Typist& typist, double distance) {
     Program& program = typist.program();
     for (const auto& [security, accepted] :
          {std::pair{distance, false}, std::pair{std::nextafter(distance, HUGE_VAL), true}}) {
-        program.form1().setSecurity(security);
+        program.form4().applySecurity(security);
         program.click(program.form2(), program.form2().Login);
         typist.typeEntry(logInEntry);
         EXPECT_EQ(typist.lastTitle(), accepted ? "Signature Verification" : "Signature Failed Verification")
