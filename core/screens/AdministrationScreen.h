@@ -15,27 +15,34 @@ public:
     // The screen is the one that changes the settings in effect.
     AdministrationScreen(Platform& platform, SettingsInEffect& settings, ScreenFlow& flow);
 
-    Label Label2{"Label2", "ADMINISTRATOR "};
+    Label Label2{"Label2", "ADMINISTRATOR ", LayoutRole::Heading};
     Label Label1{"Label1",
                  "The Administrator will have the ability to set the security level for the system login "
                  "and eventually the security level for the continual monitoring of each application "
                  "within the system"};
     Label Label3{"Label3", "Security Level"};
-    Label Label6{"Label6", "1"};
-    Label Label8{"Label8", "10"};
-    Slider Slider1{"Slider1", 1, 10, "Original value was 4."};
-    Label Label4{"Label4", "More secure"};
-    Label Label5{"Label5", "Less secure"};
-    Label Label10{"Label10", "Number of rejected log in attempts before 'possible imposter' warning:"};
-    TextBox warning{"warning", "Original value was 4."};
-    Label Label11{"Label11", "Number of rejected log in attempts  before program shuts down:"};
-    TextBox shutdown{"shutdown", "Original value was 8."};
-    Label Label7{"Label7", "Number of valid entries for registering a signature:"};
-    TextBox Tries{"Tries", "Six to ten signatures are recommended"};
+    Label Label6{"Label6", "1", LayoutRole::ScaleLowEndValue};
+    Label Label8{"Label8", "10", LayoutRole::ScaleHighEndValue};
+    Slider Slider1{
+        "Slider1", Label3, 1, 10, "Original value was 4.", "From 1, more secure, to 10, less secure"};
+    Label Label4{"Label4", "More secure", LayoutRole::ScaleLowEndMeaning};
+    Label Label5{"Label5", "Less secure", LayoutRole::ScaleHighEndMeaning};
+    Label Label10{"Label10", "Number of rejected log in attempts before 'possible imposter' warning:",
+                  LayoutRole::FieldLabel};
+    TextBox warning{"warning", Label10, "Original value was 4."};
+    Label Label11{"Label11",
+                  "Number of rejected log in attempts  before program shuts down:", LayoutRole::FieldLabel};
+    TextBox shutdown{"shutdown", Label11, "Original value was 8."};
+    Label Label7{"Label7", "Number of valid entries for registering a signature:", LayoutRole::FieldLabel};
+    TextBox Tries{"Tries", Label7, "Six to ten signatures are recommended"};
     Label Label9{"Label9", "(Note: 2 additional entries are added on this amount)"};
-    CheckBox Learn{"Learn", "Learn from each accepted log-in"};
-    Button Command1{"Command1", "Users Menu"};
-    Button Command2{"Command2", "System Applications"};
+    CheckBox Learn{
+        "Learn", "Learn from each accepted log-in",
+        "When on, each accepted log-in that lies well inside the user's signature moves the signature "
+        "toward it"};
+    Button Command1{"Command1", "Users Menu", "Takes the security level and opens the users menu"};
+    Button Command2{"Command2", "System Applications",
+                    "Takes the security level and opens the applications screen"};
 
     void loadSettings();
     void copyOnEntering();

@@ -60,20 +60,20 @@ public:
     void clearEntry();
     Entry entry() const { return {Text1.text(), Text2.text(), Text3.text()}; }
 
-    Label Label4{"Label4", "Enter information below in your normal typing fashion"};
+    Label Label4{"Label4", "Enter information below in your normal typing fashion", LayoutRole::Heading};
     Label Instruction{"Instruction"};
-    Label Label1{"Label1", "First Name"};
-    TextBox Text1{"Text1"};
-    Label Label2{"Label2", "Last Name"};
-    TextBox Text2{"Text2"};
-    Label Label3{"Label3", "Password"};
-    TextBox Text3{"Text3", "A word 8 - 15 characters is recommended", '*'};
+    Label Label1{"Label1", "First Name", LayoutRole::FieldLabel};
+    TextBox Text1{"Text1", Label1};
+    Label Label2{"Label2", "Last Name", LayoutRole::FieldLabel};
+    TextBox Text2{"Text2", Label2};
+    Label Label3{"Label3", "Password", LayoutRole::FieldLabel};
+    TextBox Text3{"Text3", Label3, "A word 8 - 15 characters is recommended", '*'};
     Label IgnoreLab{"IgnoreLab", "If an error occurred in entry then press 'Ignore Entry'"};
     Label AcceptLab{"AcceptLab", "If entries are acceptable then press 'Accept Entry'."};
-    Button AcceptBut{"AcceptBut", "Accept Entry"};
-    Button IgnoreBut{"IgnoreBut", "Ignore Entry"};
-    Button ExitBut{"ExitBut", "Exit"};
-    ProgressBar ProgressBar1{"ProgressBar1"};
+    Button AcceptBut{"AcceptBut", "Accept Entry", "Takes the three words typed as one entry"};
+    Button IgnoreBut{"IgnoreBut", "Ignore Entry", "Empties the three fields; the entry does not count"};
+    Button ExitBut{"ExitBut", "Exit", "Leaves the entry screen"};
+    ProgressBar ProgressBar1{"ProgressBar1", "Entries made"};
 
     bool hasMenu() const override { return true; }
     void click(Button& button) override;

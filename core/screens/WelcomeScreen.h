@@ -16,12 +16,13 @@ public:
     static constexpr const char* helpFileName = "Quillet.hlp";
     static constexpr int helpTopics = 11;
 
-    Label Label1{"Label1", "Welcome To"};
-    Picture Picture1{"Picture1"};
-    Label Label4{"Label4", "ELECTRONIC SIGNATURE VALIDATION"};
-    Label Label2{"Label2", "Click on one of the buttons below"};
-    Button Enter{"Enter", "Enter Program"};
-    Button Exit{"Exit", "Exit"};
+    Label Label1{"Label1", "Welcome To", LayoutRole::Heading};
+    Picture Picture1{"Picture1", "Quillet logo"};
+    Label Label4{"Label4", "ELECTRONIC SIGNATURE VALIDATION", LayoutRole::Heading};
+    Label Label2{"Label2", "Click on one of the buttons below", LayoutRole::Centred};
+    Button Enter{"Enter", "Enter Program",
+                 "Asks whether to load the saved users, then opens the users menu or the first registration"};
+    Button Exit{"Exit", "Exit", "Ends Quillet without saving anything"};
 
     // Shows the help file through the help settings of CommonDialog1.
     void showHelp();
