@@ -1,19 +1,15 @@
 #pragma once
 
+#include "desktop/FormBuilder.h"
 #include "desktop/FormEvents.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
-#include <vector>
-
-class QLabel;
-class QScrollArea;
-
 namespace quillet {
 
-// The window of one screen, built from its controls top to bottom and rendered
-// from the screen's model after every event.
+// The window of one screen, built from its controls by their layout roles and
+// rendered from the screen's model after every event.
 class FormWindow : public QMainWindow {
 public:
     FormWindow(Form& form, FormEvents& events);
@@ -36,28 +32,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct ControlWidget {
-        Control* control;
-        QWidget* widget;
-        // What the view shows beside the control: the slider's level, the progress bar's count.
-        QLabel* companion = nullptr;
-    };
-
-    void buildMenu();
-    void buildControls();
-    QWidget* createWidget(Control& control, bool centred);
-    QLabel* addCompanion(const Control& control);
-    void renderControl(const ControlWidget& entry);
-
     Form& m_form;
     FormEvents& m_events;
-    std::vector<ControlWidget> m_widgets;
-    QScrollArea* m_scrollArea = nullptr;
-    // The letters of the menu bar's mnemonics, which the buttons leave to it.
-    QString m_menuLetters;
+    // While the window copies the screen's state into its widgets.
+    bool m_rendering = false;
+    BuiltForm m_built;
     // The control that the focus was last moved to and the program did not let have it.
     QPointer<QWidget> m_refusedFocus;
-    bool m_rendering = false;
 };
 
 } // namespace quillet
