@@ -1,0 +1,24 @@
+#pragma once
+
+#include "evaluation/Result.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillet::eval {
+
+// A plot drawn in memory: its file name in the plot folder and its bytes.
+struct PlotFile {
+    std::string name;
+    std::string bytes;
+};
+
+// Makes the plot folder when missing. Returns why it cannot be made or written.
+std::optional<std::string> preparePlotFolder(const std::string& folder);
+
+// Writes drawn plots into the folder, one file replaced after the other.
+// Returns the files written, or why one could not be, naming those written before it.
+Result<std::vector<std::string>> writePlots(const std::string& folder, const std::vector<PlotFile>& plots);
+
+} // namespace quillet::eval
