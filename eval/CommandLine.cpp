@@ -1,9 +1,9 @@
 #include "eval/CommandLine.h"
 
+#include "core/base/NumberText.h"
 #include "core/settings/SettingValues.h"
 #include "evaluation/Evaluation.h"
 
-#include <charconv>
 #include <climits>
 #include <utility>
 
@@ -62,13 +62,11 @@ Result<Options> parseCommandLine(std::span<const std::string> arguments) {
             target = selection.value();
             genuineGiven = genuineGiven || argument == genuineOption;
         } else if (argument == "--tries") {
-            int tries = 0;
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), tries);
-            if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
-                tries < fewestTries() || tries > mostTries())
+            const std::optional<int> tries = parseWholeNumber(value, fewestTries(), mostTries());
+            if (!tries)
                 return failure("--tries: \"" + value + "\" is not a whole number from " +
                                std::to_string(fewestTries()) + " to " + std::to_string(mostTries()));
-            options.tries = tries;
+            options.tries = *tries;
             triesGiven = true;
         } else if (argument == "--sweep") {
             options.sweep = true;

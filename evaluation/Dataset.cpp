@@ -1,5 +1,7 @@
 #include "evaluation/Dataset.h"
 
+#include "core/base/NumberText.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -65,15 +67,6 @@ std::optional<double> parseSeconds(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-std::optional<int> parseWholeNumber(std::string_view text) {
-    text = trimmed(text);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 1)
         return std::nullopt;
     return value;
 }
@@ -169,7 +162,8 @@ public:
             }
             typing.subject = found->second;
             for (auto [cell, target] : {std::pair{1, &typing.session}, std::pair{2, &typing.repetition}}) {
-                const std::optional<int> number = parseWholeNumber(cells[static_cast<std::size_t>(cell)]);
+                const std::optional<int> number =
+                    parseWholeNumber(trimmed(cells[static_cast<std::size_t>(cell)]), 1);
                 if (!number)
                     return Result<Dataset>::failure(
                         at(lineNumber, layout->header[static_cast<std::size_t>(cell)] + " \"" +

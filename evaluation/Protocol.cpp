@@ -1,6 +1,7 @@
 #include "evaluation/Protocol.h"
 
-#include <charconv>
+#include "core/base/NumberText.h"
+
 #include <optional>
 #include <utility>
 
@@ -8,20 +9,12 @@ namespace quillet::eval {
 
 namespace {
 
-std::optional<int> wholeNumber(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 1)
-        return std::nullopt;
-    return value;
-}
-
 // R or R-Q, from 1 up and in order.
 std::optional<std::pair<int, int>> range(std::string_view text) {
     const std::size_t dash = text.find('-');
-    const std::optional<int> first = wholeNumber(text.substr(0, dash));
+    const std::optional<int> first = parseWholeNumber(text.substr(0, dash), 1);
     const std::optional<int> last =
-        dash == std::string_view::npos ? first : wholeNumber(text.substr(dash + 1));
+        dash == std::string_view::npos ? first : parseWholeNumber(text.substr(dash + 1), 1);
     if (!first || !last || *last < *first)
         return std::nullopt;
     return std::pair{*first, *last};

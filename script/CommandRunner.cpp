@@ -1,11 +1,11 @@
 #include "script/CommandRunner.h"
 
+#include "core/base/NumberText.h"
 #include "script/ScriptError.h"
 #include "script/Seconds.h"
 #include "script/StateDump.h"
 
 #include <array>
-#include <charconv>
 
 namespace quillet::script {
 
@@ -33,15 +33,6 @@ Answer answerOf(const std::string& word) {
     if (word == "OK")
         return Answer::OK;
     throw ScriptError("\"" + word + "\" is not an answer (Yes, No or OK)");
-}
-
-std::optional<int> integerOf(const std::string& word) {
-    int value = 0;
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, value);
-    if (error != std::errc() || stop != end)
-        return std::nullopt;
-    return value;
 }
 
 constexpr std::array allForms{FormId::Form1, FormId::Form2, FormId::Form3,
@@ -214,8 +205,8 @@ void CommandRunner::slide(const Arguments& arguments) {
     if (m_program.visibleScreen() != &form4)
         throw ScriptError("the slider's screen Form4 is not visible");
     const Slider& slider = form4.Slider1;
-    const std::optional<int> position = integerOf(arguments[0]);
-    if (!position || *position < slider.minimum() || *position > slider.maximum())
+    const std::optional<int> position = parseWholeNumber(arguments[0], slider.minimum(), slider.maximum());
+    if (!position)
         throw ScriptError("\"" + arguments[0] + "\" is not a position of the slider (" +
                           std::to_string(slider.minimum()) + " to " + std::to_string(slider.maximum()) + ")");
     m_program.slide(*position);

@@ -1,6 +1,7 @@
 #include "core/base/NumberText.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +58,15 @@ std::optional<double> parseNumber(const std::string& text) {
     errno = 0;
     const double value = strtod_l(number.c_str(), &stop, cLocale());
     if (stop != number.c_str() + number.size() || errno == ERANGE || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> parseWholeNumber(std::string_view text, int lowest, int highest) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || value < lowest || value > highest)
         return std::nullopt;
     return value;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quillet {
 
@@ -14,6 +16,11 @@ std::string numberText(std::int16_t value);
 // The number of a text, for arithmetic and comparisons: an optional sign,
 // digits with an optional fraction and exponent, blanks allowed around it.
 std::optional<double> parseNumber(const std::string& text);
+
+// A whole number written in decimal, from lowest to highest: the text is an
+// optional minus sign and digits (leading zeros allowed), nothing else, not even
+// a blank; nothing for any other text or a number outside the range.
+std::optional<int> parseWholeNumber(std::string_view text, int lowest = INT_MIN, int highest = INT_MAX);
 
 // A text converted to a signed 16-bit integer: fractions rounded to the nearest
 // whole number, a half to the even neighbour; nothing when the text is not a

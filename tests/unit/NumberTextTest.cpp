@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 using namespace quillet;
@@ -45,6 +46,36 @@ TEST(NumberText, ConvertsTextsToSixteenBitIntegersRoundingHalfToEven) {
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(parseInt16(text), value) << text;
+}
+
+TEST(NumberText, ReadsWholeNumbersWithinTheirRange) {
+    struct Case {
+        const char* text;
+        int lowest;
+        int highest;
+        std::optional<int> value;
+    };
+    const Case cases[] = {
+        {"12", INT_MIN, INT_MAX, 12},
+        {"007", INT_MIN, INT_MAX, 7},
+        {"-3", INT_MIN, INT_MAX, -3},
+        {"2147483647", INT_MIN, INT_MAX, INT_MAX},
+        {"2147483648", INT_MIN, INT_MAX, std::nullopt},
+        {"+3", INT_MIN, INT_MAX, std::nullopt},
+        {" 3", INT_MIN, INT_MAX, std::nullopt},
+        {"3 ", INT_MIN, INT_MAX, std::nullopt},
+        {"", INT_MIN, INT_MAX, std::nullopt},
+        {"3.0", INT_MIN, INT_MAX, std::nullopt},
+        {"1e1", INT_MIN, INT_MAX, std::nullopt},
+        {"0x10", INT_MIN, INT_MAX, std::nullopt},
+        {"1", 1, INT_MAX, 1},
+        {"0", 1, INT_MAX, std::nullopt},
+        {"-0", 1, INT_MAX, std::nullopt},
+        {"15", 2, 15, 15},
+        {"16", 2, 15, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseWholeNumber(c.text, c.lowest, c.highest), c.value) << c.text;
 }
 
 TEST(Cell, TextAndNumberOfEachKind) {
