@@ -1,23 +1,15 @@
 #include "platform/IniText.h"
 
+#include "core/base/NumberText.h"
+
 namespace quillet {
 
 namespace {
 
-constexpr const char* hexDigits = "0123456789abcdef";
 constexpr const char* upperHexDigits = "0123456789ABCDEF";
 
 bool isHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-// A character code as the shortest lower-case hexadecimal escape (\x1f, \x7).
-std::string hexEscape(unsigned char code) {
-    std::string escape = "\\x";
-    if (code >= 16)
-        escape += hexDigits[code / 16];
-    escape += hexDigits[code % 16];
-    return escape;
 }
 
 // Section and key names: letters, digits, '_', '-' and '.' as they are, any other byte as %XX.
@@ -50,7 +42,7 @@ std::string escapedValue(const std::string& text) {
         if (c == ';' || c == ',' || c == '=')
             needsQuotes = true;
         if (escapeNextIfHexDigit && isHexDigit(c)) {
-            result += hexEscape(code);
+            result += hexEscape(code, HexDigits::Fewest);
             continue;
         }
         escapeNextIfHexDigit = false;
@@ -87,7 +79,7 @@ std::string escapedValue(const std::string& text) {
             break;
         default:
             if (code < 0x20) {
-                result += hexEscape(code);
+                result += hexEscape(code, HexDigits::Fewest);
                 escapeNextIfHexDigit = true;
             } else {
                 result += c;

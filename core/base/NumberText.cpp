@@ -71,6 +71,15 @@ std::optional<int> parseWholeNumber(std::string_view text, int lowest, int highe
     return value;
 }
 
+std::string hexEscape(unsigned char code, HexDigits digits) {
+    constexpr const char* hexDigits = "0123456789abcdef";
+    std::string escape = "\\x";
+    if (digits == HexDigits::Two || code >= 16)
+        escape += hexDigits[code / 16];
+    escape += hexDigits[code % 16];
+    return escape;
+}
+
 double roundHalfEven(double value) {
     const double floorValue = std::floor(value);
     const double fraction = value - floorValue;

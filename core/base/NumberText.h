@@ -27,6 +27,12 @@ std::optional<int> parseWholeNumber(std::string_view text, int lowest = INT_MIN,
 // number or the result lies outside the 16-bit range.
 std::optional<std::int16_t> parseInt16(const std::string& text);
 
+// A byte as a backslash escape in lower-case hexadecimal: always two digits
+// ("\x0a"), or as few as it takes ("\xa") for a reader that stops at the first
+// character that is not a hexadecimal digit.
+enum class HexDigits { Two, Fewest };
+std::string hexEscape(unsigned char code, HexDigits digits);
+
 // Rounds half to even, as the conversions of this program do.
 double roundHalfEven(double value);
 
