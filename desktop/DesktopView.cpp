@@ -2,9 +2,6 @@
 
 #include "desktop/WindowPlacement.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 namespace quillet {
 
 template <typename Handler> void DesktopView::forward(Handler&& handler) {
@@ -74,10 +71,7 @@ FormWindow* DesktopView::screenWindow() const {
 }
 
 QRect DesktopView::lastScreenFrame() const {
-    if (const FormWindow* last = m_lastScreen != nullptr ? window(*m_lastScreen) : nullptr)
-        return last->frameGeometry();
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    return primary != nullptr ? primary->availableGeometry() : QRect();
+    return anchorOf(m_lastScreen != nullptr ? window(*m_lastScreen) : nullptr);
 }
 
 void DesktopView::shown(Form& form) {

@@ -4,10 +4,8 @@
 #include "desktop/WindowPlacement.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QScreen>
 #include <QSplitter>
 #include <QTextBrowser>
 
@@ -81,10 +79,7 @@ void QtHelpViewer::showHelp(const std::string& helpFile, int) {
     const Asker asker = m_askingScreen ? m_askingScreen() : Asker{};
     m_window->showTopic(asker.topic);
     if (!m_window->isVisible()) {
-        const QScreen* primary = QGuiApplication::primaryScreen();
-        const QRect anchor = asker.window != nullptr ? asker.window->frameGeometry()
-                             : primary != nullptr    ? primary->availableGeometry()
-                                                     : QRect();
+        const QRect anchor = anchorOf(asker.window);
         // Ninety characters by thirty lines; narrower where that lets it open beside the
         // screen, as long as the text still reads well, else over the screen; never
         // larger than the monitor.

@@ -3,9 +3,7 @@
 #include "desktop/WindowPlacement.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 
 namespace quillet {
 
@@ -31,10 +29,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        const QScreen* primary = QGuiApplication::primaryScreen();
-        const QRect anchor = m_screen != nullptr  ? m_screen->frameGeometry()
-                             : primary != nullptr ? primary->availableGeometry()
-                                                  : QRect();
+        const QRect anchor = anchorOf(m_screen.data());
         if (anchor.isValid())
             centreWindowOn(*this, anchor);
     }

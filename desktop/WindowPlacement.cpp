@@ -77,6 +77,13 @@ QRect availableAreaAround(const QRect& anchor) {
     return screen != nullptr ? screen->availableGeometry() : anchor;
 }
 
+QRect anchorOf(const QWidget* window) {
+    if (window != nullptr)
+        return window->frameGeometry();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary != nullptr ? primary->availableGeometry() : QRect();
+}
+
 void centreWindowOn(QWidget& window, const QRect& anchor) {
     window.move(centredOn(window.frameGeometry().size(), anchor, availableAreaAround(anchor)).topLeft());
 }

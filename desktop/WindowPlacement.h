@@ -20,6 +20,10 @@ int roomBeside(const QRect& anchor, const QRect& available);
 // primary monitor when none does).
 QRect availableAreaAround(const QRect& anchor);
 
+// What a window opens against: the frame of the window given, else the available
+// area of the primary monitor (an empty rectangle when there is no monitor).
+QRect anchorOf(const QWidget* window);
+
 // A window size that comes out whole at the device pixel ratio: a whole number
 // of device pixels in each direction, and a multiple of the resize step that Qt
 // gives window managers (the ratio rounded), so that a window manager keeps the
