@@ -5,6 +5,10 @@
 #include "core/capture/TypingSignature.h"
 #include "core/store/CellCipher.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
 namespace quillet {
 
 namespace {
@@ -16,7 +20,7 @@ bool isRegistered(const EntryForm& form, const Entry& entry) {
 }
 
 // Why the first entry's words cannot become a user row, if they cannot.
-const char* unstorableReason(const Entry& entry) {
+std::optional<std::string> unstorableReason(const Entry& entry) {
     for (const std::string* word : {&entry.firstName, &entry.lastName, &entry.password}) {
         if (*word == "999")
             return "A name or password may not be \"999\".";
@@ -24,12 +28,13 @@ const char* unstorableReason(const Entry& entry) {
         case StorableText::Yes:
             break;
         case StorableText::TooLong:
-            return "A name or password may not be longer than 27 characters.";
+            return "A name or password may not be longer than " + std::to_string(keyPhraseLength) +
+                   " characters.";
         case StorableText::BadCharacter:
             return "A name or password holds a character that cannot be stored in the users file.";
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 RegistrationCheck checkFirstEntry(const EntryForm& form, const Entry& entry) {
@@ -38,8 +43,8 @@ RegistrationCheck checkFirstEntry(const EntryForm& form, const Entry& entry) {
                           characterCount(entry.password) < 2;
     if (tooShort)
         return {Kind::TooShort};
-    if (const char* reason = unstorableReason(entry))
-        return {Kind::Unstorable, reason};
+    if (std::optional<std::string> reason = unstorableReason(entry))
+        return {Kind::Unstorable, std::move(*reason)};
     if (isRegistered(form, entry))
         return {Kind::AlreadyRegistered};
     return {Kind::FirstEntry};

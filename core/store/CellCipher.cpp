@@ -2,13 +2,9 @@
 
 #include "core/store/Windows1252.h"
 
-#include <cstring>
-
 namespace quillet {
 
 namespace {
-
-const std::size_t keyLength = std::strlen(keyPhrase);
 
 int keyCode(std::size_t position) {
     return static_cast<unsigned char>(keyPhrase[position]);
@@ -16,7 +12,7 @@ int keyCode(std::size_t position) {
 
 template <typename Shift> std::string shifted(const std::string& bytes, Shift shift) {
     std::string result = bytes;
-    for (std::size_t p = 0; p < result.size() && p < keyLength; ++p)
+    for (std::size_t p = 0; p < result.size() && p < keyPhraseLength; ++p)
         result[p] = static_cast<char>(shift(static_cast<unsigned char>(result[p]), keyCode(p)));
     return result;
 }
@@ -66,7 +62,7 @@ StorableText storableInUsersFile(const std::string& utf8) {
     const std::optional<std::string> bytes = toWindows1252(utf8);
     if (!bytes)
         return StorableText::BadCharacter;
-    if (bytes->size() > keyLength)
+    if (bytes->size() > keyPhraseLength)
         return StorableText::TooLong;
     const std::string enciphered = encipherBytes(*bytes);
     for (std::size_t p = 0; p < bytes->size(); ++p) {

@@ -2,12 +2,15 @@
 
 #include "core/base/Cell.h"
 
+#include <cstddef>
 #include <string>
 
 namespace quillet {
 
-// The fixed key phrase of the users file cipher.
+// The fixed key phrase of the users file cipher. A name or password may be no
+// longer than it, so that the cipher shifts every character.
 inline constexpr const char* keyPhrase = "Jbjfsknzczc jc kvm dwbbkvsw";
+inline constexpr std::size_t keyPhraseLength = std::char_traits<char>::length(keyPhrase);
 
 // Character p of a text is shifted by the code of character p of the key phrase,
 // modulo 255. Texts are single-byte codes; positions beyond the key phrase, which

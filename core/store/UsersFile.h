@@ -16,7 +16,7 @@ inline constexpr const char* usersFileName = "Users.quillet";
 // The longest cell a save writes: a name or password longer than the key phrase
 // cannot be registered, and a number's text (at most 15 significant digits, a
 // sign, a point and an exponent) is shorter.
-inline constexpr std::size_t longestCell = std::char_traits<char>::length(keyPhrase);
+inline constexpr std::size_t longestCell = keyPhraseLength;
 // The largest users file: 30 rows of 200 cells, each a line of two quotes, the
 // cell and CR LF, and one empty line after the last.
 inline constexpr std::size_t largestUsersFile =

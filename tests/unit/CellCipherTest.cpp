@@ -15,7 +15,7 @@ TEST(CellCipher, ShiftsEachCharacterByTheKeyPhraseModulo255) {
 
 TEST(CellCipher, RoundTripsEveryCodeButTheLast) {
     for (int code = 0; code < 255; ++code) {
-        for (std::size_t position = 0; position < 27; ++position) {
+        for (std::size_t position = 0; position < keyPhraseLength; ++position) {
             std::string text(position + 1, 'a');
             text[position] = static_cast<char>(code);
             ASSERT_EQ(decipherBytes(encipherBytes(text)), text) << code << " at " << position;
