@@ -12,6 +12,7 @@ namespace quillet {
 template <int Rows, int Columns, int FirstColumn> class Grid {
 public:
     static constexpr int rows = Rows;
+    static constexpr int columns = Columns;
 
     Cell& at(int row, int column) { return m_cells.at(index(row, column)); }
     const Cell& at(int row, int column) const { return m_cells.at(index(row, column)); }

@@ -13,7 +13,7 @@ namespace quillet {
 // and the end marker 999 right after it.
 class UserTable : public Grid<30, 200, 1> {
 public:
-    static constexpr int cells = 200;
+    static constexpr int cells = columns;
     static constexpr int firstSignatureCell = 4;
     static constexpr std::int16_t endMarker = 999;
 

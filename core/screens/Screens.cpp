@@ -42,7 +42,8 @@ bool Screens::triesRefused(const char* title) {
 
 bool Screens::startRegistration(Form& from) {
     if (m_form1.users().full()) {
-        m_platform.messageBox.show(std::string("All 30 places for users are in use.") + lineBreak +
+        m_platform.messageBox.show("All " + std::to_string(UserTable::rows) +
+                                       " places for users are in use." + lineBreak +
                                        "No further user can be registered.",
                                    Buttons::OK, Icon::Exclamation, "Registration");
         return false;
