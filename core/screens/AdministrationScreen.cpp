@@ -53,9 +53,8 @@ void AdministrationScreen::leaveField(Field& field) {
         // The field is put right and keeps the focus before the message, so that it shows behind it.
         setText(field.box, field.lastValidText);
         keepFocus(field.box);
-        m_platform.messageBox.show(std::string(field.setting.refusal) + lineBreak +
-                                       "The last accepted value, " + field.lastValidText +
-                                       ", has been put back.",
+        m_platform.messageBox.show(field.setting.refusal + lineBreak + "The last accepted value, " +
+                                       field.lastValidText + ", has been put back.",
                                    Buttons::OK, Icon::Exclamation, "Administration");
         return;
     }

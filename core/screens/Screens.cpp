@@ -34,7 +34,7 @@ void Screens::beginRegistration(Form& from) {
 bool Screens::triesRefused(const char* title) {
     if (m_form1.TotalTries() >= triesSetting.minimum && m_form1.TotalTries() <= triesSetting.maximum)
         return false;
-    m_platform.messageBox.show(std::string(triesSetting.refusal) + lineBreak +
+    m_platform.messageBox.show(triesSetting.refusal + lineBreak +
                                    "The administrator can change it on the administration screen.",
                                Buttons::OK, Icon::Exclamation, title);
     return true;

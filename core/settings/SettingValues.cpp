@@ -10,15 +10,18 @@ namespace quillet {
 namespace {
 constexpr std::int16_t lowest = std::numeric_limits<std::int16_t>::min();
 constexpr std::int16_t highest = std::numeric_limits<std::int16_t>::max();
+constexpr std::int16_t fewestTries = 2;
+constexpr std::int16_t mostTries = 15;
 } // namespace
 
 const SettingField triesSetting{
     "Form4.tries",
     "8",
     8,
-    2,
-    15,
-    "The number of valid entries for registering a signature must be a whole number from 2 to 15.",
+    fewestTries,
+    mostTries,
+    "The number of valid entries for registering a signature must be a whole number from " +
+        std::to_string(fewestTries) + " to " + std::to_string(mostTries) + ".",
     &SettingsInEffect::applyTotalTries};
 
 const SettingField shutdownSetting{

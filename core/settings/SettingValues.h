@@ -25,7 +25,7 @@ struct SettingField {
     // The values a field may be left with; a stored text outside them loads as the default.
     std::int16_t minimum;
     std::int16_t maximum;
-    const char* refusal;
+    std::string refusal;
     // How the administration screen puts the field's value in effect.
     void (SettingsInEffect::*apply)(std::int16_t);
 };
