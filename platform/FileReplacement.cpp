@@ -1,4 +1,5 @@
 #include "platform/FileReplacement.h"
+#include "platform/Uninterrupted.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -180,10 +181,7 @@ int PosixFileSystemCalls::createNew(const std::string& path, int& handle) {
 }
 
 int PosixFileSystemCalls::write(int handle, const char* data, std::size_t size, std::size_t& written) {
-    ssize_t count = 0;
-    do
-        count = ::write(handle, data, size);
-    while (count < 0 && errno == EINTR);
+    const ssize_t count = uninterrupted([&] { return ::write(handle, data, size); });
     if (count < 0)
         return errno;
     written = static_cast<std::size_t>(count);

@@ -1,4 +1,5 @@
 #include "platform/FolderLock.h"
+#include "platform/Uninterrupted.h"
 
 #include "core/store/UsersFile.h"
 
@@ -79,10 +80,7 @@ std::optional<std::string> FolderLock::take() {
         ::close(handle);
         return "Quillet cannot use its lock file " + lockFile + ": it is not a regular file.";
     }
-    int locked = 0;
-    do
-        locked = ::flock(handle, LOCK_EX | LOCK_NB);
-    while (locked != 0 && errno == EINTR);
+    const int locked = uninterrupted([&] { return ::flock(handle, LOCK_EX | LOCK_NB); });
     if (locked != 0) {
         const int error = errno;
         if (error != EWOULDBLOCK) {

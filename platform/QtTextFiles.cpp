@@ -1,6 +1,7 @@
 #include "platform/QtTextFiles.h"
 
 #include "platform/FileReplacement.h"
+#include "platform/Uninterrupted.h"
 
 #include <cerrno>
 #include <cstring>
@@ -49,10 +50,7 @@ int openToRead(const std::string& fileName) {
 }
 
 int readSome(int handle, char* data, std::size_t size, std::size_t& got) {
-    ssize_t count = 0;
-    do
-        count = ::read(handle, data, size);
-    while (count < 0 && errno == EINTR);
+    const ssize_t count = uninterrupted([&] { return ::read(handle, data, size); });
     if (count < 0)
         return errno;
     got = static_cast<std::size_t>(count);
@@ -61,9 +59,7 @@ int readSome(int handle, char* data, std::size_t size, std::size_t& got) {
 
 int writeAll(int handle, const char* data, std::size_t size) {
     while (size > 0) {
-        const ssize_t count = ::write(handle, data, size);
-        if (count < 0 && errno == EINTR)
-            continue;
+        const ssize_t count = uninterrupted([&] { return ::write(handle, data, size); });
         if (count < 0)
             return errno;
         if (count == 0)
