@@ -4,8 +4,6 @@
 #include "core/auth/Escalation.h"
 #include "core/auth/Verification.h"
 #include "core/screens/EntryMessages.h"
-#include "core/screens/WelcomeScreen.h"
-#include "core/store/CellCipher.h"
 
 namespace quillet {
 
@@ -33,7 +31,6 @@ Form1::Form1(Platform& platform, ScreenFlow& flow, const SettingsInEffect& setti
 }
 
 void Form1::load() {
-    m_helpFile = WelcomeScreen::helpFileName;
     for (KeyCapture& capture : m_capture)
         capture.reset();
     m_ticksPerSecond = m_platform.counter.ticksPerSecond();
@@ -254,14 +251,6 @@ void Form1::validation(const std::int16_t& a) {
         break;
     }
     }
-}
-
-void Form1::Encrypt(Cell& secret) {
-    quillet::Encrypt(secret);
-}
-
-void Form1::Decrypt(Cell& secret) {
-    quillet::Decrypt(secret);
 }
 
 void Form1::updateUsers() {

@@ -53,8 +53,6 @@ public:
     void validation(const std::int16_t& a);
     void updateUsers();
     void updateFile();
-    static void Encrypt(Cell& secret);
-    static void Decrypt(Cell& secret);
 
     void AcceptBut_Click();
     void clearEntry();
@@ -113,7 +111,6 @@ private:
 
     std::array<KeyCapture, 3> m_capture;
     std::int64_t m_ticksPerSecond = 0;
-    std::string m_helpFile;
     UsersFileStore m_usersFile;
 };
 

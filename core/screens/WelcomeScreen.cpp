@@ -14,12 +14,10 @@ WelcomeScreen::WelcomeScreen(Platform& platform, ScreenFlow& flow, Administratio
 
 void WelcomeScreen::load() {
     m_form4.loadSettings();
-    m_helpFile = helpFileName;
-    m_helpCommand = helpTopics;
 }
 
 void WelcomeScreen::showHelp() {
-    m_platform.help.showHelp(m_helpFile, m_helpCommand);
+    m_platform.help.showHelp(helpFileName, helpTopics);
 }
 
 void WelcomeScreen::click(Button& button) {

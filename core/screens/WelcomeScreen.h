@@ -43,9 +43,6 @@ private:
     Platform& m_platform;
     ScreenFlow& m_flow;
     AdministrationScreen& m_form4;
-    // CommonDialog1: the help file and command of the whole program.
-    std::string m_helpFile;
-    int m_helpCommand = 0;
 };
 
 } // namespace quillet

@@ -31,15 +31,6 @@ int decipherCode(int x, int q) {
     return v;
 }
 
-// Cells hold UTF-8; the cipher works on their single-byte codes.
-template <typename Transform> void transformCell(Cell& secret, Transform transform) {
-    const std::string text = secret.text();
-    if (text.empty())
-        return;
-    const std::string bytes = toWindows1252(text).value_or(text);
-    secret = fromWindows1252(transform(bytes));
-}
-
 } // namespace
 
 std::string encipherBytes(const std::string& bytes) {
@@ -48,14 +39,6 @@ std::string encipherBytes(const std::string& bytes) {
 
 std::string decipherBytes(const std::string& bytes) {
     return shifted(bytes, decipherCode);
-}
-
-void Encrypt(Cell& secret) {
-    transformCell(secret, encipherBytes);
-}
-
-void Decrypt(Cell& secret) {
-    transformCell(secret, decipherBytes);
 }
 
 StorableText storableInUsersFile(const std::string& utf8) {

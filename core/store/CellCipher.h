@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/base/Cell.h"
-
 #include <cstddef>
 #include <string>
 
@@ -17,11 +15,6 @@ inline constexpr std::size_t keyPhraseLength = std::char_traits<char>::length(ke
 // no stored cell reaches, are left as they are.
 std::string encipherBytes(const std::string& bytes);
 std::string decipherBytes(const std::string& bytes);
-
-// Enciphers a cell in place: it becomes the string of its enciphered text, in
-// the program's UTF-8; an empty text leaves the cell as it is.
-void Encrypt(Cell& secret);
-void Decrypt(Cell& secret);
 
 // Why a name or password cannot be kept in the users file, if it cannot.
 enum class StorableText { Yes, TooLong, BadCharacter };

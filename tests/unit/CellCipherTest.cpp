@@ -1,5 +1,4 @@
 #include "core/store/CellCipher.h"
-#include "core/base/Utf8.h"
 #include "core/store/Windows1252.h"
 
 #include <gtest/gtest.h>
@@ -21,25 +20,6 @@ TEST(CellCipher, RoundTripsEveryCodeButTheLast) {
             ASSERT_EQ(decipherBytes(encipherBytes(text)), text) << code << " at " << position;
         }
     }
-}
-
-TEST(CellCipher, CellsBecomeStringsOfTheirTextAndComeBack) {
-    const Cell cells[] = {Cell("Ann Lee"), Cell(std::int16_t{999}), Cell(0.0141421356237309), Cell("Zoë"),
-                          Cell("Jbjfsknzczc jc kvm dwbbkvsw")};
-    for (const Cell& original : cells) {
-        Cell cell = original;
-        Encrypt(cell);
-        EXPECT_TRUE(cell.isString());
-        EXPECT_EQ(characterCount(cell.text()), characterCount(original.text()));
-        Decrypt(cell);
-        EXPECT_EQ(cell, Cell(original.text()));
-    }
-    Cell empty;
-    Encrypt(empty);
-    EXPECT_TRUE(empty.isEmpty());
-    Cell emptyText("");
-    Decrypt(emptyText);
-    EXPECT_EQ(emptyText, Cell(""));
 }
 
 TEST(CellCipher, TellsWhichNamesTheUsersFileCannotKeep) {
