@@ -86,7 +86,7 @@ struct Run {
                 for (char c : std::string(box == &form1.Text3   ? "pass11"
                                           : box == &form1.Text2 ? "Kay"
                                                                 : "Zed")) {
-                    fake.counter.now += 1'000'000 + 100'000 * entry;
+                    fake.counter.advance(1'000'000 + 100'000 * entry);
                     program.keyDown(form1, *box, std::toupper(c), std::string(1, c));
                 }
             }

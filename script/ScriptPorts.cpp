@@ -42,13 +42,13 @@ std::string answerText(Answer answer) {
 
 Answer ScriptMessageBox::show(const std::string& prompt, Buttons buttons, Icon icon,
                               const std::string& title) {
-    const Answer answer = takeAnswer(buttons, prompt, title);
+    const Answer answer = m_answers.take(buttons, prompt, title);
     m_transcript.write("msgbox " + quoted(title) + " " + quoted(prompt) + " " + buttonsText(buttons) + " " +
                        iconText(icon) + " -> " + answerText(answer));
     return answer;
 }
 
-Answer ScriptMessageBox::takeAnswer(Buttons buttons, const std::string& prompt, const std::string& title) {
+Answer AnswerQueue::take(Buttons buttons, const std::string& prompt, const std::string& title) {
     const std::string box = "message box " + quoted(title) + " " + quoted(prompt);
     if (buttons == Buttons::OK) {
         // A box with OK alone needs no queued answer; a queued OK is meant for it.

@@ -15,19 +15,28 @@ public:
     using ScriptError::ScriptError;
 };
 
+// Answers queued ahead for the message boxes to come. A box with OK alone needs
+// none, and takes a queued OK; a Yes/No box takes the first, which must be Yes or No.
+class AnswerQueue {
+public:
+    void queue(Answer answer) { m_answers.push_back(answer); }
+    Answer take(Buttons buttons, const std::string& prompt, const std::string& title);
+
+private:
+    std::deque<Answer> m_answers;
+};
+
 // Message boxes answered from the queue that the script's `answer` lines fill.
 class ScriptMessageBox : public MessageBox {
 public:
     explicit ScriptMessageBox(Transcript& transcript) : m_transcript(transcript) {}
 
-    void queue(Answer answer) { m_answers.push_back(answer); }
+    void queue(Answer answer) { m_answers.queue(answer); }
     Answer show(const std::string& prompt, Buttons buttons, Icon icon, const std::string& title) override;
 
 private:
-    Answer takeAnswer(Buttons buttons, const std::string& prompt, const std::string& title);
-
     Transcript& m_transcript;
-    std::deque<Answer> m_answers;
+    AnswerQueue m_answers;
 };
 
 // A counter that moves only when the script says that time passes; it starts at 0.

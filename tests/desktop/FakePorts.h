@@ -3,6 +3,7 @@
 #include "core/screens/Program.h"
 #include "desktop/DesktopView.h"
 #include "desktop/KeyStamp.h"
+#include "script/Seconds.h"
 #include "support/FakePorts.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,7 @@ public:
         readings.push_back(m_now);
         return m_now;
     }
-    std::int64_t ticksPerSecond() override { return 10'000'000; }
+    std::int64_t ticksPerSecond() override { return script::countsPerSecond; }
 
     std::vector<std::int64_t> readings;
 

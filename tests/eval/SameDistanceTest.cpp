@@ -56,14 +56,14 @@ public:
         for (std::size_t word = 0; word < words.size(); ++word) {
             for (std::size_t key = 0; key < words[word].size(); ++key) {
                 if (key > 0)
-                    m_ports.counter.now += gaps[word][key - 1] * sixteenthOfASecond;
+                    m_ports.counter.advance(gaps[word][key - 1] * sixteenthOfASecond);
                 const char character = words[word][key];
                 m_program.keyDown(form, *fields.at(word), *usKeyboardCode(character),
                                   std::string(1, character));
             }
-            m_ports.counter.now += sixteenthOfASecond;
+            m_ports.counter.advance(sixteenthOfASecond);
             m_program.keyDown(form, *fields.at(word), key::Enter, "");
-            m_ports.counter.now += 10 * sixteenthOfASecond;
+            m_ports.counter.advance(10 * sixteenthOfASecond);
         }
         m_program.click(form, form.AcceptBut);
     }

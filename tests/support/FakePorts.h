@@ -1,19 +1,19 @@
 #pragma once
 
 #include "core/base/Platform.h"
+#include "script/ScriptPorts.h"
 
-#include <deque>
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
-// Ports held in memory, for tests of the core and of the desktop adapter.
+// Ports held in memory, for tests of the core and of the desktop adapter. Where
+// the scripted driver has the same port, they take its rules.
 namespace quillet::testing {
 
-// Message boxes answered from a queue and recorded; an OK box needs no queued answer.
+// Message boxes answered as the driver answers them, and recorded.
 class QueuedAnswers : public MessageBox {
 public:
     struct Shown {
@@ -23,32 +23,20 @@ public:
         std::string title;
     };
 
-    void queue(Answer answer) { m_answers.push_back(answer); }
+    void queue(Answer answer) { m_answers.queue(answer); }
     Answer show(const std::string& prompt, Buttons buttons, Icon icon, const std::string& title) override {
         shown.push_back({prompt, buttons, icon, title});
-        if (!m_answers.empty()) {
-            const Answer answer = m_answers.front();
-            m_answers.pop_front();
-            return answer;
-        }
-        if (buttons == Buttons::YesNo)
-            throw std::logic_error("no answer queued for \"" + title + "\"");
-        return Answer::OK;
+        return m_answers.take(buttons, prompt, title);
     }
 
     std::vector<Shown> shown;
 
 private:
-    std::deque<Answer> m_answers;
+    script::AnswerQueue m_answers;
 };
 
-// A counter that moves only when told, at 10 000 000 counts a second.
-class ManualCounter : public TickCounter {
-public:
-    std::int64_t ticks() override { return now; }
-    std::int64_t ticksPerSecond() override { return 10'000'000; }
-    std::int64_t now = 0;
-};
+// A counter that moves only when told.
+using script::ManualCounter;
 
 // Settings in memory; with a failure set, a save changes nothing and reports it.
 class MemorySettings : public SettingsStore {

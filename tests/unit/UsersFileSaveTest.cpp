@@ -31,7 +31,7 @@ protected:
         for (int entry = 0; entry < 4; ++entry) {
             for (TextBox* box : {&form1.Text1, &form1.Text2, &form1.Text3}) {
                 for (char c : std::string("Ann")) {
-                    fake.counter.now += 1'000'000;
+                    fake.counter.advance(1'000'000);
                     program.keyDown(form1, *box, std::toupper(c), std::string(1, c));
                 }
             }
