@@ -191,10 +191,44 @@ protected:
         writeFile(folder / "settings.ini", oldSettings);
     }
 
+    // What killing a save at each of its calls in turn left.
+    struct Kills {
+        long points = 0;
+        int oldSeen = 0;
+        int newSeen = 0;
+        double slowestNextStart = 0;
+    };
+
+    // Runs the script killed at the first call after the watched file's creation,
+    // then at the second, and so on until a run is not killed. After each kill,
+    // check(killAt, kills) looks at what was left and tells whether it was the old state.
+    template <typename Check>
+    Kills killAtEveryPoint(const std::string& script, const std::string& watch, Check check) {
+        Kills kills;
+        for (long killAt = 1; killAt <= mostPoints; ++killAt) {
+            seed();
+            const ScriptRun killed = runScript(folder, script, watch, killAt);
+            if (!killed.killed) {
+                EXPECT_EQ(killed.exitStatus, 0);
+                break;
+            }
+            kills.points = killAt;
+            bool leftOld = false;
+            check(killAt, leftOld, kills.slowestNextStart);
+            if (HasFatalFailure())
+                return kills;
+            (leftOld ? kills.oldSeen : kills.newSeen)++;
+        }
+        EXPECT_GE(kills.points, 5) << "the kill shim saw too few calls: is it loaded?";
+        EXPECT_LT(kills.points, mostPoints);
+        EXPECT_GT(kills.oldSeen, 0);
+        EXPECT_GT(kills.newSeen, 0);
+        return kills;
+    }
+
+    static constexpr long mostPoints = 200;
     fs::path folder;
 };
-
-constexpr long mostPoints = 200;
 
 // A copy of the driver in its folder, reading its script from a pipe.
 class RunningCopy {
@@ -264,44 +298,31 @@ TEST_F(KilledSave, TheUsersFileIsAlwaysWholeOldOrNew) {
     const std::string after = fileText(folder / "Users.quillet");
     ASSERT_NE(before, after);
 
-    long points = 0;
-    int oldSeen = 0;
-    int newSeen = 0;
-    double slowestNextStart = 0;
-    for (long killAt = 1; killAt <= mostPoints; ++killAt) {
-        seed();
-        const ScriptRun killed = runScript(folder, registerAndSave, "Users.quillet.saving-", killAt);
-        if (!killed.killed) {
-            EXPECT_EQ(killed.exitStatus, 0);
-            break;
-        }
-        points = killAt;
-        const std::string left = fileText(folder / "Users.quillet");
-        ASSERT_TRUE(left == before || left == after)
-            << "killed at call " << killAt << ": " << left.size() << " bytes";
-        (left == before ? oldSeen : newSeen)++;
+    const Kills kills = killAtEveryPoint(
+        registerAndSave, "Users.quillet.saving-", [&](long killAt, bool& leftOld, double& slowestNextStart) {
+            const std::string left = fileText(folder / "Users.quillet");
+            ASSERT_TRUE(left == before || left == after)
+                << "killed at call " << killAt << ": " << left.size() << " bytes";
+            leftOld = left == before;
 
-        // The next start reads the real file only and removes what the killed save
-        // left, and a save after it works.
-        const ScriptRun next = runScript(folder, nextStart);
-        slowestNextStart = std::max(slowestNextStart, next.seconds);
-        EXPECT_EQ(next.exitStatus, 0);
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-            EXPECT_EQ(entry.path().filename().string().rfind("Users.quillet.saving-", 0), std::string::npos)
-                << "killed at call " << killAt << ", left after the next start: " << entry.path();
-        EXPECT_NE(next.transcript.find(left == before ? "k=4" : "k=5"), std::string::npos) << killAt;
-        if (left == before) {
-            EXPECT_EQ(runScript(folder, registerAndSave).exitStatus, 0);
-            EXPECT_EQ(fileText(folder / "Users.quillet"), after) << killAt;
-        }
-    }
-    EXPECT_GE(points, 5) << "the kill shim saw too few calls: is it loaded?";
-    EXPECT_LT(points, mostPoints);
-    EXPECT_GT(oldSeen, 0);
-    EXPECT_GT(newSeen, 0);
+            // The next start reads the real file only and removes what the killed save
+            // left, and a save after it works.
+            const ScriptRun next = runScript(folder, nextStart);
+            slowestNextStart = std::max(slowestNextStart, next.seconds);
+            EXPECT_EQ(next.exitStatus, 0);
+            for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+                EXPECT_EQ(entry.path().filename().string().rfind("Users.quillet.saving-", 0),
+                          std::string::npos)
+                    << "killed at call " << killAt << ", left after the next start: " << entry.path();
+            EXPECT_NE(next.transcript.find(left == before ? "k=4" : "k=5"), std::string::npos) << killAt;
+            if (left == before) {
+                EXPECT_EQ(runScript(folder, registerAndSave).exitStatus, 0);
+                EXPECT_EQ(fileText(folder / "Users.quillet"), after) << killAt;
+            }
+        });
     std::printf("users file: killed at %ld points, old file left %d times, new file %d times; "
                 "slowest next start %.3f s\n",
-                points, oldSeen, newSeen, slowestNextStart);
+                kills.points, kills.oldSeen, kills.newSeen, kills.slowestNextStart);
 }
 
 TEST_F(KilledSave, TheSettingsAreAlwaysAllOldOrAllNew) {
@@ -312,36 +333,23 @@ TEST_F(KilledSave, TheSettingsAreAlwaysAllOldOrAllNew) {
     ASSERT_EQ(newShown, "Form4.Tries=3 Form4.warning=2 Form4.shutdown=5 Form4.Slider1=7 Form4.Learn=0 ");
     ASSERT_NE(oldShown, newShown);
 
-    long points = 0;
-    int oldSeen = 0;
-    int newSeen = 0;
-    double slowestNextStart = 0;
-    for (long killAt = 1; killAt <= mostPoints; ++killAt) {
-        seed();
-        const ScriptRun killed = runScript(folder, changeTheSettings, "settings.ini.saving-", killAt);
-        if (!killed.killed) {
-            EXPECT_EQ(killed.exitStatus, 0);
-            break;
-        }
-        points = killAt;
-        const ScriptRun next = runScript(folder, nextStart);
-        slowestNextStart = std::max(slowestNextStart, next.seconds);
-        EXPECT_EQ(next.exitStatus, 0);
-        const std::string shown = shownSettings(next.transcript);
-        ASSERT_TRUE(shown == oldShown || shown == newShown) << "killed at call " << killAt << ": " << shown;
-        (shown == oldShown ? oldSeen : newSeen)++;
-        // A save after the killed one is not held up by anything it left.
-        const ScriptRun again = runScript(folder, changeTheSettings);
-        slowestNextStart = std::max(slowestNextStart, again.seconds);
-        EXPECT_EQ(shownSettings(runScript(folder, nextStart).transcript), newShown) << killAt;
-    }
-    EXPECT_GE(points, 5) << "the kill shim saw too few calls: is it loaded?";
-    EXPECT_LT(points, mostPoints);
-    EXPECT_GT(oldSeen, 0);
-    EXPECT_GT(newSeen, 0);
+    const Kills kills = killAtEveryPoint(
+        changeTheSettings, "settings.ini.saving-", [&](long killAt, bool& leftOld, double& slowestNextStart) {
+            const ScriptRun next = runScript(folder, nextStart);
+            slowestNextStart = std::max(slowestNextStart, next.seconds);
+            EXPECT_EQ(next.exitStatus, 0);
+            const std::string shown = shownSettings(next.transcript);
+            ASSERT_TRUE(shown == oldShown || shown == newShown)
+                << "killed at call " << killAt << ": " << shown;
+            leftOld = shown == oldShown;
+            // A save after the killed one is not held up by anything it left.
+            const ScriptRun again = runScript(folder, changeTheSettings);
+            slowestNextStart = std::max(slowestNextStart, again.seconds);
+            EXPECT_EQ(shownSettings(runScript(folder, nextStart).transcript), newShown) << killAt;
+        });
     std::printf("settings: killed at %ld points, all old %d times, all new %d times; "
                 "slowest next start or save %.3f s\n",
-                points, oldSeen, newSeen, slowestNextStart);
+                kills.points, kills.oldSeen, kills.newSeen, kills.slowestNextStart);
 }
 
 // A disk with no room left: the save of the users file and of the settings fail,
