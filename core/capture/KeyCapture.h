@@ -26,7 +26,9 @@ double exactSeconds(std::int64_t counts, std::int64_t frequency);
 // The timing of the word being typed in one entry field.
 class KeyCapture {
 public:
-    static constexpr int maximumKeys = 16;
+    // The key count at which a word is refused: a word of as many keys as the
+    // timing table has columns leaves no column for its word time.
+    static constexpr int maximumKeys = TimingTable::columns;
 
     // One key-down read at counter reading now; recordRow is the timing-table row
     // of the entry when recording is on.
