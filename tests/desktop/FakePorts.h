@@ -47,7 +47,7 @@ struct KeyStamping {
 };
 
 // The program and its windows over fake ports, with the key stamping of the desktop program.
-struct DesktopUnderTest {
+struct DesktopUnderTest : MemoryPorts {
     DesktopUnderTest() { view.attach(program); }
 
     // Enter Program, answering No, up to the first registration.
@@ -76,14 +76,9 @@ struct DesktopUnderTest {
         return *window;
     }
 
-    QueuedAnswers answers;
     KeyStamping stamping;
-    MemorySettings settings;
-    MemoryFiles files;
-    RecordingHelp help;
-    RecordingEnd end;
     DesktopView view;
-    Platform platform{answers, stamping.counter, settings, files, help, end, view};
+    Platform platform{platformWith(stamping.counter, view)};
     Program program{platform};
 };
 

@@ -129,4 +129,18 @@ public:
     void unloaded(Form&) override {}
 };
 
+// The ports in memory that every test's platform shares; the counter and the
+// screen host are each test's own.
+struct MemoryPorts {
+    Platform platformWith(TickCounter& counter, ScreenHost& screens) {
+        return {answers, counter, settings, files, help, end, screens};
+    }
+
+    QueuedAnswers answers;
+    MemorySettings settings;
+    MemoryFiles files;
+    RecordingHelp help;
+    RecordingEnd end;
+};
+
 } // namespace quillet::testing

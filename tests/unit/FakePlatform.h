@@ -5,15 +5,10 @@
 namespace quillet::testing {
 
 // Every port in memory, with no windows.
-struct FakePlatform {
-    Platform platform() { return {answers, counter, settings, files, help, end, screens}; }
+struct FakePlatform : MemoryPorts {
+    Platform platform() { return platformWith(counter, screens); }
 
-    QueuedAnswers answers;
     ManualCounter counter;
-    MemorySettings settings;
-    MemoryFiles files;
-    RecordingHelp help;
-    RecordingEnd end;
     NoScreens screens;
 };
 
