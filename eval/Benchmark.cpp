@@ -1,14 +1,24 @@
-// Times quillet-eval's work on the CMU benchmark: reading and parsing the file,
+// Times quillet-eval's work. On the CMU benchmark: reading and parsing the file,
 // the sweep over N = 2..15 with the default protocol, the publishers' protocol,
-// and signature distances alone. Prints figures; asserts nothing.
+// and signature distances alone. With --research: a synthetic generic file of
+// research size (thousands of subjects, about 100 MB), parsed and evaluated, with
+// the peak memory, and the replay with learning on the CMU benchmark. With
+// --write-synthetic FILE: only writes that file. Prints figures; asserts nothing.
 #include "eval/CommandLine.h"
 #include "evaluation/Evaluation.h"
+#include "evaluation/Report.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <numbers>
+#include <random>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -62,10 +72,170 @@ void line(const char* what, const Timing& timing) {
     std::printf("  %-58s %8.3f s  (fastest %.3f s)\n", what, timing.median, timing.fastest);
 }
 
+const std::string cmuFile = QUILLET_SHARED_DATA "/DSL-StrongPasswordData.csv";
+
+// The synthetic file's shape: the CMU benchmark's (8 sessions of 50 typings of a
+// word of 10 keys) for as many subjects as a research data set has.
+struct SyntheticShape {
+    int subjects = 3204;
+    int sessions = 8;
+    int repetitions = 50;
+    int intervals = 9;
+};
+
+// The same numbers from the same seed on every machine: the engine's sequence is
+// fixed by the standard, the distributions' are not, so the draws are made here.
+class Draws {
+public:
+    explicit Draws(std::uint64_t seed) : m_engine(seed) {}
+    double uniform() { return static_cast<double>(m_engine() >> 11) * 0x1.0p-53; }
+    double normal() {
+        // Box-Muller; 1 - u keeps the logarithm's argument above 0.
+        const double radius = std::sqrt(-2 * std::log(1 - uniform()));
+        return radius * std::cos(2 * std::numbers::pi * uniform());
+    }
+
+private:
+    std::mt19937_64 m_engine;
+};
+
+// Each subject has its own rhythm (a mean for each interval around 0.18 s) and
+// spread, and settles with practice: its means drift a little from session to
+// session. A typing's interval is the subject's mean times a log-normal factor,
+// written with 4 decimals as the benchmark's are, never below 0.001 s.
+bool writeSyntheticFile(const std::string& path, std::uint64_t seed, const SyntheticShape& shape) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        std::perror(path.c_str());
+        return false;
+    }
+    Draws draws(seed);
+    std::string text = "subject,session,rep";
+    for (int interval = 1; interval <= shape.intervals; ++interval)
+        text += ",dd" + std::to_string(interval);
+    text += '\n';
+    bool written = true;
+    for (int subject = 1; subject <= shape.subjects; ++subject) {
+        std::vector<double> means;
+        for (int interval = 0; interval < shape.intervals; ++interval)
+            means.push_back(0.18 * std::exp(0.35 * draws.normal()));
+        const double spread = 0.15 + 0.25 * draws.uniform();
+        const double practice = 0.06 * draws.uniform();
+        for (int session = 1; session <= shape.sessions; ++session) {
+            std::vector<double> sessionMeans;
+            for (double mean : means)
+                sessionMeans.push_back(mean * std::exp(-practice * (session - 1) + 0.05 * draws.normal()));
+            for (int repetition = 1; repetition <= shape.repetitions; ++repetition) {
+                char cell[64];
+                std::snprintf(cell, sizeof cell, "u%04d,%d,%d", subject, session, repetition);
+                text += cell;
+                for (double mean : sessionMeans) {
+                    std::snprintf(cell, sizeof cell, ",%.4f",
+                                  std::max(0.001, mean * std::exp(spread * draws.normal())));
+                    text += cell;
+                }
+                text += '\n';
+            }
+        }
+        written = written && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+        text.clear();
+    }
+    if (std::fclose(file) != 0 || !written) {
+        std::fprintf(stderr, "quillet-eval-benchmark: %s could not be written\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+double peakMemoryMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024; // kilobytes on Linux
+}
+
+// The synthetic file parsed and evaluated with the default protocol and report,
+// the peak memory of the whole process, and the replay with learning on the CMU benchmark.
+int researchBenchmark(const std::string& file, std::uint64_t seed) {
+    constexpr int researchRuns = 3;
+    const SyntheticShape shape;
+    std::printf("Writing %s: %d subjects, seed %llu\n", file.c_str(), shape.subjects,
+                static_cast<unsigned long long>(seed));
+    std::fflush(stdout);
+    if (!writeSyntheticFile(file, seed, shape))
+        return 1;
+    std::vector<double> parsing;
+    std::vector<double> evaluating;
+    std::size_t reportSize = 0;
+    for (int run = 0; run < researchRuns; ++run) {
+        auto start = std::chrono::steady_clock::now();
+        const Result<Dataset> dataset = readDataset(file);
+        parsing.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!dataset) {
+            std::fprintf(stderr, "quillet-eval-benchmark: %s\n", dataset.error().c_str());
+            return 1;
+        }
+        start = std::chrono::steady_clock::now();
+        const Evaluator evaluator(dataset.value());
+        const Result<Evaluation> evaluation = evaluator.evaluate(Protocol{}, 8, progress);
+        reportSize = reportText(dataset.value(), evaluation.value()).size();
+        evaluating.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (isatty(STDERR_FILENO) == 1)
+            std::fprintf(stderr, "\r%*s\r", 40, "");
+        if (run == 0)
+            std::printf("%zu subjects, %zu typings; median of %d runs\n", dataset.value().subjects.size(),
+                        dataset.value().typings.size(), researchRuns);
+    }
+    std::sort(parsing.begin(), parsing.end());
+    std::sort(evaluating.begin(), evaluating.end());
+    const Timing parsed{parsing[researchRuns / 2], parsing.front()};
+    const Timing evaluated{evaluating[researchRuns / 2], evaluating.front()};
+    const double peak = peakMemoryMegabytes();
+
+    const Result<Dataset> cmu = readDataset(cmuFile);
+    if (!cmu) {
+        std::fprintf(stderr, "quillet-eval-benchmark: %s\n", cmu.error().c_str());
+        return 1;
+    }
+    Protocol replayProtocol;
+    replayProtocol.genuine = replayGenuine;
+    const Evaluator cmuEvaluator(cmu.value());
+    const Timing replay =
+        timed([&] { (void)cmuEvaluator.replay(replayProtocol, 8, Replay{true}, progress); });
+
+    std::printf("\nTimes\n");
+    line("reading and parsing the synthetic file", parsed);
+    line("evaluating it (default protocol, N = 8) and its report", evaluated);
+    std::printf("  evaluation / parsing: %.1f (report of %zu bytes)\n", evaluated.median / parsed.median,
+                reportSize);
+    std::printf("  peak memory (ru_maxrss): %.0f MB\n\n", peak);
+    line("replay with learning on the CMU benchmark (median of 5)", replay);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const std::string file = argc > 1 ? argv[1] : QUILLET_SHARED_DATA "/DSL-StrongPasswordData.csv";
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::uint64_t seed = 1;
+    for (std::size_t index = 0; index + 1 < arguments.size(); ++index) {
+        if (arguments[index] == "--seed") {
+            const std::string& value = arguments[index + 1];
+            if (std::from_chars(value.data(), value.data() + value.size(), seed).ec != std::errc()) {
+                std::fprintf(stderr, "quillet-eval-benchmark: --seed %s is not a whole number\n",
+                             value.c_str());
+                return 2;
+            }
+        }
+    }
+    if (arguments.size() >= 2 && arguments[0] == "--write-synthetic")
+        return writeSyntheticFile(arguments[1], seed, SyntheticShape{}) ? 0 : 1;
+    if (!arguments.empty() && arguments[0] == "--research") {
+        const std::string file = arguments.size() >= 2 && arguments[1] != "--seed"
+                                     ? arguments[1]
+                                     : "/tmp/quillet-synthetic-" + std::to_string(seed) + ".csv";
+        return researchBenchmark(file, seed);
+    }
+    const std::string file = argc > 1 ? argv[1] : cmuFile;
     Result<Dataset> dataset = readDataset(file);
     if (!dataset) {
         std::fprintf(stderr, "quillet-eval-benchmark: %s\n", dataset.error().c_str());
