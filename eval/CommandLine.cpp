@@ -5,6 +5,7 @@
 #include "evaluation/Evaluation.h"
 
 #include <climits>
+#include <optional>
 #include <utility>
 
 namespace quillet::eval {
@@ -26,6 +27,9 @@ std::pair<int, int> selectionEnd(const Selection& selection, bool earliest) {
     return {selection.lastSession, INT_MAX};
 }
 
+// More threads than this only cost memory, on any machine of today.
+constexpr int mostThreads = 1024;
+
 } // namespace
 
 int fewestTries() {
@@ -39,6 +43,7 @@ int mostTries() {
 Result<Options> parseCommandLine(std::span<const std::string> arguments) {
     Options options;
     options.tries = triesSetting.defaultValue;
+    options.threads = machineThreads();
     bool triesGiven = false;
     bool genuineGiven = false;
     const auto failure = [](const std::string& reason) { return Result<Options>::failure(reason); };
@@ -46,7 +51,7 @@ Result<Options> parseCommandLine(std::span<const std::string> arguments) {
         const std::string& argument = arguments[index];
         const bool takesValue = argument == trainingOption || argument == genuineOption ||
                                 argument == impostorOption || argument == "--tries" || argument == "--csv" ||
-                                argument == "--plot";
+                                argument == "--plot" || argument == "--threads";
         if (takesValue && index + 1 == arguments.size())
             return failure(argument + ": a value is missing");
         const std::string value = takesValue ? arguments[++index] : std::string();
@@ -68,6 +73,12 @@ Result<Options> parseCommandLine(std::span<const std::string> arguments) {
                                std::to_string(fewestTries()) + " to " + std::to_string(mostTries()));
             options.tries = *tries;
             triesGiven = true;
+        } else if (argument == "--threads") {
+            const std::optional<int> threads = parseWholeNumber(value, 1, mostThreads);
+            if (!threads)
+                return failure("--threads: \"" + value + "\" is not a whole number from 1 to " +
+                               std::to_string(mostThreads));
+            options.threads = *threads;
         } else if (argument == "--sweep") {
             options.sweep = true;
         } else if (argument == replayOption) {
@@ -142,6 +153,8 @@ std::string usageText() {
            "  --csv FILE       write every figure, per subject and as mean and SD, to FILE (- for standard "
            "output)\n"
            "  --plot FOLDER    write the plots, PNG and SVG, into FOLDER\n"
+           "  --threads N      work on N subjects at once (default: the machine's cores); the figures\n"
+           "                   are the same for any N\n"
            "  --help           show this text\n"
            "\n"
            "The publishers' protocol of the benchmark: --train 1-4 (the first 200 repetitions).\n"

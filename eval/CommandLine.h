@@ -18,6 +18,7 @@ struct Options {
     bool learn = false;
     std::optional<std::string> csvFile;
     std::optional<std::string> plotFolder;
+    int threads = 0; // subjects evaluated at once
     bool help = false;
 };
 

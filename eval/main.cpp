@@ -85,7 +85,7 @@ int main(int argc, char* argv[]) {
     const Result<Dataset> dataset = readDataset(options.dataFile);
     if (!dataset)
         return fail(dataset.error(), exitDataFailed);
-    const Evaluator evaluator(dataset.value());
+    const Evaluator evaluator(dataset.value(), options.threads);
     const int subjects = static_cast<int>(dataset.value().subjects.size());
     const int sweepSize = options.sweep ? mostTries() - fewestTries() + 1 : 0;
 
@@ -96,7 +96,8 @@ int main(int argc, char* argv[]) {
         const Progress step = [&](int, int) { progress.step(); };
         evaluation = options.replay
                          ? evaluator.replay(options.protocol, options.tries, Replay{options.learn}, step)
-                         : evaluator.evaluate(options.protocol, options.tries, step);
+                         : evaluator.evaluate(options.protocol, options.tries, step,
+                                              options.plotFolder ? KeptScores::All : KeptScores::None);
         if (!evaluation)
             return fail(evaluation.error(), exitDataFailed);
         for (int tries = fewestTries(); options.sweep && tries <= mostTries(); ++tries) {

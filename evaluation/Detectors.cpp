@@ -59,14 +59,24 @@ SignatureDetector::SignatureDetector(const std::vector<std::vector<WordTimings>>
     }
 }
 
+void SignatureDetector::copyWord(std::size_t word, std::span<const double> timings) {
+    if (timings.size() != m_typed[word].size())
+        throw std::invalid_argument("a typed word with another number of keys than in training");
+    std::copy(timings.begin(), timings.end(), m_typed[word].begin());
+}
+
 double SignatureDetector::distance(std::span<const WordTimings> typed) {
     if (typed.size() != m_typed.size())
         throw std::invalid_argument("a typed entry with other words than the training entries");
-    for (std::size_t word = 0; word < m_typed.size(); ++word) {
-        if (typed[word].size() != m_typed[word].size())
-            throw std::invalid_argument("a typed word with another number of keys than in training");
-        std::copy(typed[word].begin(), typed[word].end(), m_typed[word].begin());
-    }
+    for (std::size_t word = 0; word < m_typed.size(); ++word)
+        copyWord(word, typed[word]);
+    return distanceFromSignature(m_words);
+}
+
+double SignatureDetector::distance(std::span<const double> typedWord) {
+    if (m_typed.size() != 1)
+        throw std::invalid_argument("a typed entry with other words than the training entries");
+    copyWord(0, typedWord);
     return distanceFromSignature(m_words);
 }
 
@@ -106,10 +116,10 @@ OutlierCount::OutlierCount(const FeatureRows& training) : m_mean(columnMeans(tra
 double OutlierCount::score(std::span<const double> features) const {
     constexpr double outlierZ = 1.96;
     int outliers = 0;
-    for (std::size_t column = 0; column < m_mean.size(); ++column) {
-        if (std::abs(features[column] - m_mean[column]) / m_spread[column] > outlierZ)
-            ++outliers;
-    }
+    // Counted without a branch: whether a feature is an outlier is a coin toss
+    // that the processor cannot guess.
+    for (std::size_t column = 0; column < m_mean.size(); ++column)
+        outliers += std::abs(features[column] - m_mean[column]) / m_spread[column] > outlierZ ? 1 : 0;
     return outliers;
 }
 

@@ -33,6 +33,8 @@ public:
 
     // The typed entry has the training entries' words and keys.
     double distance(std::span<const WordTimings> typed);
+    // The same, for training entries of one word: its timing columns.
+    double distance(std::span<const double> typedWord);
 
     // After the entry last measured was accepted at `distance`: the program's
     // learning rule, as a log-in applies it to the user's row. Whether it learned.
@@ -41,6 +43,8 @@ public:
     const std::vector<WordSignature>& signature() const { return m_signature; }
 
 private:
+    void copyWord(std::size_t word, std::span<const double> timings);
+
     std::vector<WordSignature> m_signature;
     // A copy of the typed entry for the arithmetic, which may replace a zero interval in it.
     std::vector<WordTimings> m_typed;

@@ -1,7 +1,12 @@
 #include "evaluation/Evaluation.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <iterator>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
 
 namespace quillet::eval {
 
@@ -21,7 +26,40 @@ std::string typingText(const Dataset& dataset, const Typing& typing) {
            std::to_string(typing.repetition) + " (line " + std::to_string(typing.line) + ")";
 }
 
+// Calls work(index) for every index below `count`, on `threads` threads at once;
+// the first exception that a call throws is thrown again here.
+void forEachIndex(std::size_t count, int threads, const std::function<void(std::size_t)>& work) {
+    std::atomic<std::size_t> next = 0;
+    std::exception_ptr failure;
+    std::mutex failureMutex;
+    const auto worker = [&] {
+        try {
+            for (std::size_t index = next++; index < count; index = next++)
+                work(index);
+        } catch (...) {
+            const std::lock_guard lock(failureMutex);
+            if (!failure)
+                failure = std::current_exception();
+            next = count;
+        }
+    };
+    const std::size_t extra =
+        std::min<std::size_t>(count, static_cast<std::size_t>(std::max(threads, 1))) - 1;
+    std::vector<std::thread> pool;
+    for (std::size_t thread = 0; thread < extra; ++thread)
+        pool.emplace_back(worker);
+    worker();
+    for (std::thread& thread : pool)
+        thread.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 } // namespace
+
+int machineThreads() {
+    return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+}
 
 std::string detectorName(DetectorKind kind) {
     switch (kind) {
@@ -39,7 +77,9 @@ std::string featureSetName(FeatureSet features) {
     return features == FeatureSet::Program ? "program" : "benchmark";
 }
 
-Evaluator::Evaluator(const Dataset& dataset) : m_dataset(dataset) {
+Evaluator::Evaluator(const Dataset& dataset, int threads)
+    : m_dataset(dataset), m_threads(threads),
+      m_featureCount(2 * static_cast<std::size_t>(dataset.intervalCount)) {
     const std::vector<Typing>& typings = dataset.typings;
     m_subjectTypings.resize(dataset.subjects.size());
     for (std::size_t begin = 0; begin < typings.size();) {
@@ -50,9 +90,10 @@ Evaluator::Evaluator(const Dataset& dataset) : m_dataset(dataset) {
             std::span<const Typing>(typings).subspan(begin, end - begin);
         begin = end;
     }
+    m_programFeatures.reserve(typings.size() * m_featureCount);
     for (const Typing& typing : typings) {
-        m_timings.push_back(wordTimings(typing.intervals));
-        m_programFeatures.push_back(programFeatures(typing.intervals));
+        const std::vector<double> features = programFeatures(typing.intervals);
+        m_programFeatures.insert(m_programFeatures.end(), features.begin(), features.end());
     }
 }
 
@@ -63,33 +104,44 @@ std::size_t Evaluator::indexOf(const Typing& typing) const {
 std::span<const double> Evaluator::features(const Typing& typing, FeatureSet set) const {
     if (set == FeatureSet::Benchmark)
         return typing.benchmarkFeatures;
-    return m_programFeatures[indexOf(typing)];
+    return std::span<const double>(m_programFeatures)
+        .subspan(indexOf(typing) * m_featureCount, m_featureCount);
+}
+
+std::span<const double> Evaluator::timings(const Typing& typing) const {
+    // The program's features begin with the timing columns: the intervals and the word time.
+    return features(typing, FeatureSet::Program).first(typing.intervals.size() + 1);
+}
+
+SignatureDetector Evaluator::signatureOf(const std::vector<const Typing*>& training) const {
+    std::vector<std::vector<WordTimings>> entries;
+    for (const Typing* typing : training) {
+        const std::span<const double> word = timings(*typing);
+        entries.push_back({WordTimings(word.begin(), word.end())});
+    }
+    return SignatureDetector(entries);
 }
 
 Scores Evaluator::scores(const DetectorChoice& detector, const std::vector<const Typing*>& training,
                          const std::vector<const Typing*>& genuine,
-                         const std::vector<const Typing*>& impostors, std::int64_t& distances,
-                         std::int64_t& scoresComputed) const {
+                         const std::vector<const Typing*>& impostors, Counts& counts) const {
     const auto scoreAll = [&](auto score) {
         Scores scores;
+        scores.genuine.reserve(genuine.size());
+        scores.impostor.reserve(impostors.size());
         for (const Typing* typing : genuine)
             scores.genuine.push_back(score(*typing));
         for (const Typing* typing : impostors)
             scores.impostor.push_back(score(*typing));
-        std::sort(scores.genuine.begin(), scores.genuine.end());
-        std::sort(scores.impostor.begin(), scores.impostor.end());
-        scoresComputed += static_cast<std::int64_t>(genuine.size() + impostors.size());
+        sortScores(scores.genuine);
+        sortScores(scores.impostor);
+        counts.scores += static_cast<std::int64_t>(genuine.size() + impostors.size());
         return scores;
     };
     if (detector.kind == DetectorKind::SignatureDistance) {
-        std::vector<std::vector<WordTimings>> entries;
-        for (const Typing* typing : training)
-            entries.push_back({m_timings[indexOf(*typing)]});
-        SignatureDetector signature(entries);
-        distances += static_cast<std::int64_t>(genuine.size() + impostors.size());
-        return scoreAll([&](const Typing& typing) {
-            return signature.distance(std::span<const WordTimings>(&m_timings[indexOf(typing)], 1));
-        });
+        SignatureDetector signature = signatureOf(training);
+        counts.distances += static_cast<std::int64_t>(genuine.size() + impostors.size());
+        return scoreAll([&](const Typing& typing) { return signature.distance(timings(typing)); });
     }
     FeatureRows rows;
     for (const Typing* typing : training)
@@ -104,7 +156,8 @@ Scores Evaluator::scores(const DetectorChoice& detector, const std::vector<const
         [&](const Typing& typing) { return outliers.score(features(typing, detector.features)); });
 }
 
-Result<Evaluation> Evaluator::evaluate(const Protocol& protocol, int tries, const Progress& progress) const {
+Result<Evaluation> Evaluator::evaluate(const Protocol& protocol, int tries, const Progress& progress,
+                                       KeptScores kept) const {
     Evaluation evaluation;
     evaluation.tries = tries;
     evaluation.protocol = protocol;
@@ -116,24 +169,23 @@ Result<Evaluation> Evaluator::evaluate(const Protocol& protocol, int tries, cons
         evaluation.detectors.push_back({DetectorKind::OutlierCount, FeatureSet::Benchmark});
     }
     const std::vector<DetectorChoice> detectors = evaluation.detectors;
-    std::int64_t distances = 0;
-    std::int64_t scoresComputed = 0;
-    Result<Evaluation> result = run(
+    const std::vector<double> securities = sliderSecurities();
+    return run(
         std::move(evaluation), false,
         [&](const std::vector<const Typing*>& training, const std::vector<const Typing*>& genuine,
-            const std::vector<const Typing*>& impostors, SubjectResult& subject) {
+            const std::vector<const Typing*>& impostors, SubjectResult& subject, Counts& counts) {
             for (const DetectorChoice& detector : detectors) {
-                subject.scores.push_back(
-                    scores(detector, training, genuine, impostors, distances, scoresComputed));
-                subject.equalErrors.push_back(equalError(subject.scores.back()));
+                Scores own = scores(detector, training, genuine, impostors, counts);
+                subject.equalErrors.push_back(equalError(own));
+                if (detector.kind == DetectorKind::SignatureDistance) {
+                    for (double security : securities)
+                        subject.signatureRates.push_back({security, ratesAt(own, security)});
+                }
+                if (kept == KeptScores::All)
+                    subject.scores.push_back(std::move(own));
             }
         },
         progress);
-    if (result) {
-        result.value().distanceEvaluations = distances;
-        result.value().scoreEvaluations = scoresComputed;
-    }
-    return result;
 }
 
 Result<Evaluation> Evaluator::replay(const Protocol& protocol, int tries, const Replay& replay,
@@ -143,11 +195,11 @@ Result<Evaluation> Evaluator::replay(const Protocol& protocol, int tries, const 
     evaluation.protocol = protocol;
     evaluation.replay = replay;
     evaluation.detectors = {{DetectorKind::SignatureDistance, FeatureSet::Program}};
-    std::int64_t distances = 0;
-    Result<Evaluation> result = run(
+    const std::vector<double> securities = sliderSecurities();
+    return run(
         std::move(evaluation), true,
         [&](const std::vector<const Typing*>& training, const std::vector<const Typing*>& genuine,
-            const std::vector<const Typing*>& impostors, SubjectResult& subject) {
+            const std::vector<const Typing*>& impostors, SubjectResult& subject, Counts& counts) {
             // Each impostor attempt takes its place by the fraction of the stream
             // it stands at, (2j + 1) / 2I against (2i + 1) / 2G for the genuine
             // ones; a genuine log-in goes first on a tie.
@@ -164,41 +216,29 @@ Result<Evaluation> Evaluator::replay(const Protocol& protocol, int tries, const 
 
             // Each run counts its session's acceptances at its own security value.
             const auto runAt = [&](double security) {
-                distances += static_cast<std::int64_t>(stream.size());
+                counts.distances += static_cast<std::int64_t>(stream.size());
+                counts.scores += static_cast<std::int64_t>(stream.size());
                 return replayRun(training, stream, replay, security);
             };
             const ReplayRun frozen = replayRun(training, stream, Replay{}, 0);
-            distances += static_cast<std::int64_t>(stream.size());
+            counts.distances += static_cast<std::int64_t>(stream.size());
+            counts.scores += static_cast<std::int64_t>(stream.size());
             subject.equalErrors.push_back(equalErrorOver(cutOffs(frozen.scores), [&](double security) {
                 return ratesAt(runAt(security).scores, security);
             }));
-            for (int position = 1; position <= sliderPositions; ++position) {
-                for (SecurityColumn column :
-                     {SecurityColumn::UsersMenu, SecurityColumn::SystemApplications}) {
-                    const double security = securityLevel(position, column);
-                    if (std::none_of(subject.replayRuns.begin(), subject.replayRuns.end(),
-                                     [&](const ReplayRun& run) { return run.security == security; }))
-                        subject.replayRuns.push_back(runAt(security));
-                }
+            for (double security : securities) {
+                subject.replayRuns.push_back(runAt(security));
+                subject.signatureRates.push_back(
+                    {security, ratesAt(subject.replayRuns.back().scores, security)});
             }
-            subject.scores.push_back(
-                runAt(securityLevel(defaultSliderPosition, SecurityColumn::UsersMenu)).scores);
         },
         progress);
-    if (result) {
-        result.value().distanceEvaluations = distances;
-        result.value().scoreEvaluations = distances;
-    }
-    return result;
 }
 
 ReplayRun Evaluator::replayRun(const std::vector<const Typing*>& training,
                                const std::vector<const Typing*>& stream, const Replay& replay,
                                double security) const {
-    std::vector<std::vector<WordTimings>> entries;
-    for (const Typing* typing : training)
-        entries.push_back({m_timings[indexOf(*typing)]});
-    SignatureDetector signature(entries);
+    SignatureDetector signature = signatureOf(training);
     ReplayRun run;
     run.security = security;
     // The genuine typings are the subject's own; an impostor attempt counts in
@@ -208,8 +248,7 @@ ReplayRun Evaluator::replayRun(const std::vector<const Typing*>& training,
                                        [&](const Typing* typing) { return typing->subject == subject; });
     for (const Typing* typing : stream) {
         const bool own = typing->subject == subject;
-        const double distance =
-            signature.distance(std::span<const WordTimings>(&m_timings[indexOf(*typing)], 1));
+        const double distance = signature.distance(timings(*typing));
         const bool accepted = distance < security;
         if (own) {
             if (run.sessions.empty() || run.sessions.back().session != typing->session)
@@ -229,8 +268,8 @@ ReplayRun Evaluator::replayRun(const std::vector<const Typing*>& training,
         if (replay.learn && accepted && signature.learn(distance, security, replay.rule))
             ++(own ? run.learnedGenuine : run.learnedImpostors);
     }
-    std::sort(run.scores.genuine.begin(), run.scores.genuine.end());
-    std::sort(run.scores.impostor.begin(), run.scores.impostor.end());
+    sortScores(run.scores.genuine);
+    sortScores(run.scores.impostor);
     return run;
 }
 
@@ -280,38 +319,60 @@ Result<Evaluation> Evaluator::run(Evaluation evaluation, bool laterGenuineOnly, 
     const bool takesN =
         protocol.training.take == Selection::Take::First || protocol.training.take == Selection::Take::Last;
     const std::size_t needed = static_cast<std::size_t>(takesN ? tries : fewestTrainingTypings);
+    // Every subject's impostor typings, subject after subject: a subject's
+    // impostor tests are those before its own and those after.
+    std::vector<const Typing*> allImpostors;
+    std::vector<std::size_t> ownImpostorsAt;
+    for (const Selections& own : selections) {
+        ownImpostorsAt.push_back(allImpostors.size());
+        allImpostors.insert(allImpostors.end(), own.impostor.begin(), own.impostor.end());
+    }
+    std::vector<std::string> lacking(subjects);
     for (std::size_t subject = 0; subject < subjects; ++subject) {
         const Selections& own = selections[subject];
-        std::vector<const Typing*> impostors;
-        for (std::size_t other = 0; other < subjects; ++other) {
-            if (other != subject)
-                impostors.insert(impostors.end(), selections[other].impostor.begin(),
-                                 selections[other].impostor.end());
-        }
-        std::string lacking;
         if (own.training.size() < needed)
-            lacking = std::to_string(own.training.size()) + " training typings in " + partText(training) +
-                      ", " + std::to_string(needed) + " needed";
+            lacking[subject] = std::to_string(own.training.size()) + " training typings in " +
+                               partText(training) + ", " + std::to_string(needed) + " needed";
         else if (own.genuine.empty())
-            lacking = laterGenuineOnly ? "no typing of " + partText(genuine) + " after the training typings"
-                                       : "no genuine test in " + partText(genuine);
-        else if (impostors.empty())
-            lacking = "no impostor test in " + partText(impostor) + " among the other subjects";
-        if (!lacking.empty()) {
-            evaluation.skipped.push_back({static_cast<int>(subject), lacking});
-        } else {
-            SubjectResult result{static_cast<int>(subject),
-                                 static_cast<int>(own.training.size()),
-                                 static_cast<int>(own.genuine.size()),
-                                 static_cast<int>(impostors.size()),
-                                 {},
-                                 {},
-                                 {}};
-            work(own.training, own.genuine, impostors, result);
-            evaluation.subjects.push_back(std::move(result));
+            lacking[subject] = laterGenuineOnly
+                                   ? "no typing of " + partText(genuine) + " after the training typings"
+                                   : "no genuine test in " + partText(genuine);
+        else if (own.impostor.size() == allImpostors.size())
+            lacking[subject] = "no impostor test in " + partText(impostor) + " among the other subjects";
+    }
+
+    // Each subject is worked on alone, its impostor tests gathered and let go in
+    // turn; the results take their places by subject, whatever the order of the work.
+    std::vector<std::optional<SubjectResult>> results(subjects);
+    std::vector<Counts> counts(subjects);
+    std::mutex progressMutex;
+    int done = 0;
+    forEachIndex(subjects, m_threads, [&](std::size_t subject) {
+        if (lacking[subject].empty()) {
+            const Selections& own = selections[subject];
+            const auto ownBegin = allImpostors.begin() + static_cast<std::ptrdiff_t>(ownImpostorsAt[subject]);
+            std::vector<const Typing*> impostors(allImpostors.begin(), ownBegin);
+            impostors.insert(impostors.end(), ownBegin + static_cast<std::ptrdiff_t>(own.impostor.size()),
+                             allImpostors.end());
+            SubjectResult& result = results[subject].emplace();
+            result.subject = static_cast<int>(subject);
+            result.trainingTypings = static_cast<int>(own.training.size());
+            result.genuineTests = static_cast<int>(own.genuine.size());
+            result.impostorTests = static_cast<int>(impostors.size());
+            work(own.training, own.genuine, impostors, result, counts[subject]);
         }
-        if (progress)
-            progress(static_cast<int>(subject + 1), static_cast<int>(subjects));
+        if (progress) {
+            const std::lock_guard lock(progressMutex);
+            progress(++done, static_cast<int>(subjects));
+        }
+    });
+    for (std::size_t subject = 0; subject < subjects; ++subject) {
+        if (results[subject])
+            evaluation.subjects.push_back(std::move(*results[subject]));
+        else
+            evaluation.skipped.push_back({static_cast<int>(subject), lacking[subject]});
+        evaluation.distanceEvaluations += counts[subject].distances;
+        evaluation.scoreEvaluations += counts[subject].scores;
     }
     if (evaluation.subjects.empty())
         return Result<Evaluation>::failure(
@@ -362,9 +423,24 @@ EqualErrorSecurity equalErrorSecurity(const Evaluation& evaluation) {
     return {medianAndQuartiles(values), highest, above};
 }
 
+std::vector<double> sliderSecurities() {
+    std::vector<double> securities;
+    for (int position = 1; position <= sliderPositions; ++position) {
+        for (SecurityColumn column : {SecurityColumn::UsersMenu, SecurityColumn::SystemApplications}) {
+            const double security = securityLevel(position, column);
+            if (std::find(securities.begin(), securities.end(), security) == securities.end())
+                securities.push_back(security);
+        }
+    }
+    return securities;
+}
+
 ErrorRates signatureRatesAt(const SubjectResult& subject, double security) {
-    const ReplayRun* run = replayRunAt(subject, security);
-    return ratesAt(run ? run->scores : subject.scores.front(), security);
+    const auto found = std::find_if(subject.signatureRates.begin(), subject.signatureRates.end(),
+                                    [&](const SecurityRates& rates) { return rates.security == security; });
+    if (found == subject.signatureRates.end())
+        throw std::invalid_argument("no rates at a security value that no slider position has");
+    return found->rates;
 }
 
 ErrorRates meanRatesAt(const Evaluation& evaluation, std::size_t detector, double threshold) {

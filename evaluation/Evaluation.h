@@ -63,13 +63,22 @@ struct Replay {
     LearningRule rule = learningRule;
 };
 
+// The program's detector at one security value.
+struct SecurityRates {
+    double security;
+    ErrorRates rates;
+};
+
 struct SubjectResult {
     int subject = 0;
     int trainingTypings = 0;
     int genuineTests = 0;
     int impostorTests = 0;
-    std::vector<Scores> scores;          // one per detector of the evaluation
+    // One per detector of an evaluation, when they were kept (KeptScores::All).
+    std::vector<Scores> scores;
     std::vector<EqualError> equalErrors; // one per detector
+    // At the security value of each slider position, every value once.
+    std::vector<SecurityRates> signatureRates;
     // A replay's runs at the security value of each slider position (both columns).
     std::vector<ReplayRun> replayRuns;
 };
@@ -90,20 +99,32 @@ struct Evaluation {
     std::int64_t scoreEvaluations = 0;    // scores of every detector, distances included
 };
 
-// Called after each subject with the number done and the number of subjects.
+// Called after each subject with the number done and the number of subjects,
+// from the threads that evaluate, one call at a time.
 using Progress = std::function<void(int done, int total)>;
+
+// Each subject's scores (as many impostor tests as the other subjects give, for
+// each subject) are read for its rates and equal-error rates, then let go, so
+// that memory grows with the typings and not with their square; or kept, for
+// the curves over every score (the plots).
+enum class KeptScores { None, All };
+
+// The machine's cores, the default number of threads.
+int machineThreads();
 
 // Runs the protocol over a data set: for each subject, trains every detector on
 // its training typings and scores its genuine tests and the impostor tests of
-// every other subject.
+// every other subject. Subjects are worked on by `threads` threads at once; the
+// results do not depend on how many.
 class Evaluator {
 public:
-    explicit Evaluator(const Dataset& dataset);
+    explicit Evaluator(const Dataset& dataset, int threads = machineThreads());
 
     // A subject without the typings that the protocol needs is skipped and named;
     // a selection that takes nothing of any subject, a training typing that is
     // also a test, and a data set where no subject is left are failures.
-    Result<Evaluation> evaluate(const Protocol& protocol, int tries, const Progress& progress = {}) const;
+    Result<Evaluation> evaluate(const Protocol& protocol, int tries, const Progress& progress = {},
+                                KeptScores kept = KeptScores::None) const;
 
     // For each subject, registers as the evaluation does, then presents its
     // genuine typings that come after the training typings in the order typed,
@@ -117,24 +138,34 @@ public:
     const Dataset& dataset() const { return m_dataset; }
 
 private:
+    // What a subject's work computed, summed over the subjects.
+    struct Counts {
+        std::int64_t distances = 0;
+        std::int64_t scores = 0;
+    };
     // The part of a subject's work that differs between an evaluation and a replay.
     using SubjectWork = std::function<void(
         const std::vector<const Typing*>& training, const std::vector<const Typing*>& genuine,
-        const std::vector<const Typing*>& impostors, SubjectResult& result)>;
+        const std::vector<const Typing*>& impostors, SubjectResult& result, Counts& counts)>;
     Result<Evaluation> run(Evaluation evaluation, bool laterGenuineOnly, const SubjectWork& work,
                            const Progress& progress) const;
     ReplayRun replayRun(const std::vector<const Typing*>& training, const std::vector<const Typing*>& stream,
                         const Replay& replay, double security) const;
+    SignatureDetector signatureOf(const std::vector<const Typing*>& training) const;
     std::size_t indexOf(const Typing& typing) const;
+    std::span<const double> timings(const Typing& typing) const;
     std::span<const double> features(const Typing& typing, FeatureSet set) const;
     Scores scores(const DetectorChoice& detector, const std::vector<const Typing*>& training,
                   const std::vector<const Typing*>& genuine, const std::vector<const Typing*>& impostors,
-                  std::int64_t& distances, std::int64_t& scoresComputed) const;
+                  Counts& counts) const;
 
     const Dataset& m_dataset;
+    int m_threads;
     std::vector<std::span<const Typing>> m_subjectTypings;
-    std::vector<WordTimings> m_timings;                 // by typing, in the data set's order
-    std::vector<std::vector<double>> m_programFeatures; // by typing
+    // The program's features of every typing, in the data set's order, in one
+    // block: its timing columns, then its ratios, 2K numbers for K intervals.
+    std::vector<double> m_programFeatures;
+    std::size_t m_featureCount;
 };
 
 // Summaries over the subjects of an evaluation, for one detector.
@@ -153,11 +184,14 @@ struct EqualErrorSecurity {
 
 EqualErrorSecurity equalErrorSecurity(const Evaluation& evaluation);
 
-// A subject's rates for the program's detector at a security value: those of its
-// replay run at that value, or of its scores.
+// The security values of the slider positions, each once, position 1 first.
+std::vector<double> sliderSecurities();
+
+// A subject's rates for the program's detector at the security value of a slider position.
 ErrorRates signatureRatesAt(const SubjectResult& subject, double security);
 
-// Mean false-acceptance and false-rejection rates over the subjects at one threshold.
+// Mean false-acceptance and false-rejection rates over the subjects at one
+// threshold, from their kept scores.
 ErrorRates meanRatesAt(const Evaluation& evaluation, std::size_t detector, double threshold);
 
 // The program's detector at the security value of one slider position.

@@ -1,7 +1,10 @@
 #include "evaluation/Rates.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -9,8 +12,15 @@ namespace quillet::eval {
 
 namespace {
 
-double below(const std::vector<double>& sorted, double threshold) {
-    return static_cast<double>(std::lower_bound(sorted.begin(), sorted.end(), threshold) - sorted.begin());
+std::size_t below(const std::vector<double>& sorted, double threshold) {
+    return static_cast<std::size_t>(std::lower_bound(sorted.begin(), sorted.end(), threshold) -
+                                    sorted.begin());
+}
+
+ErrorRates ratesOfCounts(const Scores& scores, std::size_t genuineBelow, std::size_t impostorBelow) {
+    const auto genuine = static_cast<double>(scores.genuine.size());
+    return {static_cast<double>(impostorBelow) / static_cast<double>(scores.impostor.size()),
+            (genuine - static_cast<double>(genuineBelow)) / genuine};
 }
 
 struct RocPoint {
@@ -21,22 +31,63 @@ struct RocPoint {
 
 } // namespace
 
+void sortScores(std::vector<double>& scores) {
+    // A radix sort of the numbers' bits, mapped so that their order as unsigned
+    // integers is the order of the numbers: a negative number's bits inverted, a
+    // positive number's sign bit set. A byte that all scores share is skipped.
+    if (scores.size() < 2)
+        return;
+    constexpr std::uint64_t signBit = std::uint64_t{1} << 63;
+    std::vector<std::uint64_t> keys(scores.size());
+    std::uint64_t differing = 0;
+    for (std::size_t index = 0; index < scores.size(); ++index) {
+        const auto bits = std::bit_cast<std::uint64_t>(scores[index]);
+        keys[index] = (bits & signBit) != 0 ? ~bits : bits | signBit;
+        differing |= keys[index] ^ keys.front();
+    }
+    std::vector<std::uint64_t> sorted(keys.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((differing >> shift) & 0xFF) == 0)
+            continue;
+        std::array<std::size_t, 257> starts{};
+        for (std::uint64_t key : keys)
+            ++starts[((key >> shift) & 0xFF) + 1];
+        for (std::size_t digit = 1; digit < starts.size(); ++digit)
+            starts[digit] += starts[digit - 1];
+        for (std::uint64_t key : keys)
+            sorted[starts[(key >> shift) & 0xFF]++] = key;
+        keys.swap(sorted);
+    }
+    for (std::size_t index = 0; index < scores.size(); ++index) {
+        const std::uint64_t key = keys[index];
+        scores[index] = std::bit_cast<double>((key & signBit) != 0 ? key & ~signBit : ~key);
+    }
+}
+
 ErrorRates ratesAt(const Scores& scores, double threshold) {
-    const auto genuine = static_cast<double>(scores.genuine.size());
-    return {below(scores.impostor, threshold) / static_cast<double>(scores.impostor.size()),
-            (genuine - below(scores.genuine, threshold)) / genuine};
+    return ratesOfCounts(scores, below(scores.genuine, threshold), below(scores.impostor, threshold));
 }
 
 std::vector<double> cutOffs(const Scores& scores) {
-    std::vector<double> cutOffs(scores.genuine);
-    cutOffs.insert(cutOffs.end(), scores.impostor.begin(), scores.impostor.end());
-    std::sort(cutOffs.begin(), cutOffs.end(), std::greater<>());
+    std::vector<double> cutOffs(scores.genuine.size() + scores.impostor.size());
+    std::merge(scores.genuine.rbegin(), scores.genuine.rend(), scores.impostor.rbegin(),
+               scores.impostor.rend(), cutOffs.begin(), std::greater<>());
     cutOffs.erase(std::unique(cutOffs.begin(), cutOffs.end()), cutOffs.end());
     return cutOffs;
 }
 
 EqualError equalError(const Scores& scores) {
-    return equalErrorOver(cutOffs(scores), [&](double cutOff) { return ratesAt(scores, cutOff); });
+    // The cut-offs come from the highest down, so the tests below each one are
+    // counted by walking down the sorted scores, not by a search for each.
+    std::size_t genuineBelow = scores.genuine.size();
+    std::size_t impostorBelow = scores.impostor.size();
+    return equalErrorOver(cutOffs(scores), [&](double cutOff) {
+        while (genuineBelow > 0 && scores.genuine[genuineBelow - 1] >= cutOff)
+            --genuineBelow;
+        while (impostorBelow > 0 && scores.impostor[impostorBelow - 1] >= cutOff)
+            --impostorBelow;
+        return ratesOfCounts(scores, genuineBelow, impostorBelow);
+    });
 }
 
 EqualError equalErrorOver(std::span<const double> cutOffsHighestFirst,

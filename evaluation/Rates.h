@@ -21,6 +21,11 @@ struct ErrorRates {
 
 ErrorRates ratesAt(const Scores& scores, double threshold);
 
+// Sorts scores ascending, as std::sort does, in time linear in their number: a
+// subject's scores are as many as the impostor tests of thousands of subjects.
+// The scores are numbers, not NaN.
+void sortScores(std::vector<double>& scores);
+
 // The equal-error rate read off the ROC curve (an impostor flagged when its
 // score is at or above the cut-off, one point for every distinct score) by
 // straight-line interpolation between the two points either side of

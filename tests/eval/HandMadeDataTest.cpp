@@ -66,7 +66,7 @@ protected:
         protocol.training = parseSelection("1").value();
         protocol.genuine = parseSelection("2").value();
         protocol.impostor = parseSelection("2").value();
-        Result<Evaluation> evaluated = Evaluator(m_dataset).evaluate(protocol, 8);
+        Result<Evaluation> evaluated = Evaluator(m_dataset).evaluate(protocol, 8, {}, KeptScores::All);
         ASSERT_TRUE(evaluated) << evaluated.error();
         m_evaluation = std::move(evaluated.value());
         ASSERT_EQ(m_evaluation.subjects.size(), 3u);
