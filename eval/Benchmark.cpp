@@ -147,6 +147,17 @@ bool writeSyntheticFile(const std::string& path, std::uint64_t seed, const Synth
     return true;
 }
 
+// The processor time of the whole process, every thread: on a machine shared
+// with others, the work done, where the wall-clock time also counts the waiting.
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 double peakMemoryMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -155,7 +166,7 @@ double peakMemoryMegabytes() {
 
 // The synthetic file parsed and evaluated with the default protocol and report,
 // the peak memory of the whole process, and the replay with learning on the CMU benchmark.
-int researchBenchmark(const std::string& file, std::uint64_t seed) {
+int researchBenchmark(const std::string& file, std::uint64_t seed, int threads) {
     constexpr int researchRuns = 3;
     const SyntheticShape shape;
     std::printf("Writing %s: %d subjects, seed %llu\n", file.c_str(), shape.subjects,
@@ -165,25 +176,32 @@ int researchBenchmark(const std::string& file, std::uint64_t seed) {
         return 1;
     std::vector<double> parsing;
     std::vector<double> evaluating;
+    double parsingProcessor = 0;
+    double evaluatingProcessor = 0;
     std::size_t reportSize = 0;
     for (int run = 0; run < researchRuns; ++run) {
         auto start = std::chrono::steady_clock::now();
+        double processor = processorSeconds();
         const Result<Dataset> dataset = readDataset(file);
         parsing.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        parsingProcessor += processorSeconds() - processor;
         if (!dataset) {
             std::fprintf(stderr, "quillet-eval-benchmark: %s\n", dataset.error().c_str());
             return 1;
         }
         start = std::chrono::steady_clock::now();
-        const Evaluator evaluator(dataset.value());
+        processor = processorSeconds();
+        const Evaluator evaluator(dataset.value(), threads);
         const Result<Evaluation> evaluation = evaluator.evaluate(Protocol{}, 8, progress);
         reportSize = reportText(dataset.value(), evaluation.value()).size();
         evaluating.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        evaluatingProcessor += processorSeconds() - processor;
         if (isatty(STDERR_FILENO) == 1)
             std::fprintf(stderr, "\r%*s\r", 40, "");
         if (run == 0)
-            std::printf("%zu subjects, %zu typings; median of %d runs\n", dataset.value().subjects.size(),
-                        dataset.value().typings.size(), researchRuns);
+            std::printf("%zu subjects, %zu typings; %d threads; median of %d runs\n",
+                        dataset.value().subjects.size(), dataset.value().typings.size(), threads,
+                        researchRuns);
     }
     std::sort(parsing.begin(), parsing.end());
     std::sort(evaluating.begin(), evaluating.end());
@@ -198,7 +216,7 @@ int researchBenchmark(const std::string& file, std::uint64_t seed) {
     }
     Protocol replayProtocol;
     replayProtocol.genuine = replayGenuine;
-    const Evaluator cmuEvaluator(cmu.value());
+    const Evaluator cmuEvaluator(cmu.value(), threads);
     const Timing replay =
         timed([&] { (void)cmuEvaluator.replay(replayProtocol, 8, Replay{true}, progress); });
 
@@ -207,6 +225,10 @@ int researchBenchmark(const std::string& file, std::uint64_t seed) {
     line("evaluating it (default protocol, N = 8) and its report", evaluated);
     std::printf("  evaluation / parsing: %.1f (report of %zu bytes)\n", evaluated.median / parsed.median,
                 reportSize);
+    std::printf(
+        "  processor time, mean of the runs, every thread: parsing %.3f s, evaluating %.3f s (%.1f times)\n",
+        parsingProcessor / researchRuns, evaluatingProcessor / researchRuns,
+        evaluatingProcessor / parsingProcessor);
     std::printf("  peak memory (ru_maxrss): %.0f MB\n\n", peak);
     line("replay with learning on the CMU benchmark (median of 5)", replay);
     return 0;
@@ -217,23 +239,27 @@ int researchBenchmark(const std::string& file, std::uint64_t seed) {
 int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     std::uint64_t seed = 1;
+    int threads = machineThreads();
     for (std::size_t index = 0; index + 1 < arguments.size(); ++index) {
-        if (arguments[index] == "--seed") {
-            const std::string& value = arguments[index + 1];
-            if (std::from_chars(value.data(), value.data() + value.size(), seed).ec != std::errc()) {
-                std::fprintf(stderr, "quillet-eval-benchmark: --seed %s is not a whole number\n",
-                             value.c_str());
-                return 2;
-            }
+        const std::string& value = arguments[index + 1];
+        const bool isSeed = arguments[index] == "--seed";
+        if (!isSeed && arguments[index] != "--threads")
+            continue;
+        const auto parsed = isSeed ? std::from_chars(value.data(), value.data() + value.size(), seed)
+                                   : std::from_chars(value.data(), value.data() + value.size(), threads);
+        if (parsed.ec != std::errc() || parsed.ptr != value.data() + value.size() || threads < 1) {
+            std::fprintf(stderr, "quillet-eval-benchmark: %s %s is not a whole number\n",
+                         arguments[index].c_str(), value.c_str());
+            return 2;
         }
     }
     if (arguments.size() >= 2 && arguments[0] == "--write-synthetic")
         return writeSyntheticFile(arguments[1], seed, SyntheticShape{}) ? 0 : 1;
     if (!arguments.empty() && arguments[0] == "--research") {
-        const std::string file = arguments.size() >= 2 && arguments[1] != "--seed"
+        const std::string file = arguments.size() >= 2 && arguments[1].front() != '-'
                                      ? arguments[1]
                                      : "/tmp/quillet-synthetic-" + std::to_string(seed) + ".csv";
-        return researchBenchmark(file, seed);
+        return researchBenchmark(file, seed, threads);
     }
     const std::string file = argc > 1 ? argv[1] : cmuFile;
     Result<Dataset> dataset = readDataset(file);

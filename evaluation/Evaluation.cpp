@@ -108,9 +108,13 @@ std::span<const double> Evaluator::features(const Typing& typing, FeatureSet set
         .subspan(indexOf(typing) * m_featureCount, m_featureCount);
 }
 
-std::span<const double> Evaluator::timings(const Typing& typing) const {
+std::span<const double> Evaluator::timingsOf(std::span<const double> programFeatures) const {
     // The program's features begin with the timing columns: the intervals and the word time.
-    return features(typing, FeatureSet::Program).first(typing.intervals.size() + 1);
+    return programFeatures.first(m_featureCount / 2 + 1);
+}
+
+std::span<const double> Evaluator::timings(const Typing& typing) const {
+    return timingsOf(features(typing, FeatureSet::Program));
 }
 
 SignatureDetector Evaluator::signatureOf(const std::vector<const Typing*>& training) const {
@@ -124,15 +128,25 @@ SignatureDetector Evaluator::signatureOf(const std::vector<const Typing*>& train
 
 Scores Evaluator::scores(const DetectorChoice& detector, const std::vector<const Typing*>& training,
                          const std::vector<const Typing*>& genuine,
-                         const std::vector<const Typing*>& impostors, Counts& counts) const {
+                         const std::vector<const Typing*>& impostors, const ImpostorRows& impostorRows,
+                         Counts& counts) const {
+    const FeatureSet set = detector.features;
+    // A score is made of a typing's row of features.
     const auto scoreAll = [&](auto score) {
         Scores scores;
         scores.genuine.reserve(genuine.size());
         scores.impostor.reserve(impostors.size());
         for (const Typing* typing : genuine)
-            scores.genuine.push_back(score(*typing));
-        for (const Typing* typing : impostors)
-            scores.impostor.push_back(score(*typing));
+            scores.genuine.push_back(score(features(*typing, set)));
+        if (set == FeatureSet::Program) {
+            for (std::span<const double> block : {impostorRows.before, impostorRows.after}) {
+                for (std::size_t row = 0; row < block.size(); row += m_featureCount)
+                    scores.impostor.push_back(score(block.subspan(row, m_featureCount)));
+            }
+        } else {
+            for (const Typing* typing : impostors)
+                scores.impostor.push_back(score(features(*typing, set)));
+        }
         sortScores(scores.genuine);
         sortScores(scores.impostor);
         counts.scores += static_cast<std::int64_t>(genuine.size() + impostors.size());
@@ -141,19 +155,17 @@ Scores Evaluator::scores(const DetectorChoice& detector, const std::vector<const
     if (detector.kind == DetectorKind::SignatureDistance) {
         SignatureDetector signature = signatureOf(training);
         counts.distances += static_cast<std::int64_t>(genuine.size() + impostors.size());
-        return scoreAll([&](const Typing& typing) { return signature.distance(timings(typing)); });
+        return scoreAll([&](std::span<const double> row) { return signature.distance(timingsOf(row)); });
     }
     FeatureRows rows;
     for (const Typing* typing : training)
-        rows.push_back(features(*typing, detector.features));
+        rows.push_back(features(*typing, set));
     if (detector.kind == DetectorKind::ScaledManhattan) {
         const ScaledManhattan manhattan(rows);
-        return scoreAll(
-            [&](const Typing& typing) { return manhattan.score(features(typing, detector.features)); });
+        return scoreAll([&](std::span<const double> row) { return manhattan.score(row); });
     }
     const OutlierCount outliers(rows);
-    return scoreAll(
-        [&](const Typing& typing) { return outliers.score(features(typing, detector.features)); });
+    return scoreAll([&](std::span<const double> row) { return outliers.score(row); });
 }
 
 Result<Evaluation> Evaluator::evaluate(const Protocol& protocol, int tries, const Progress& progress,
@@ -173,9 +185,10 @@ Result<Evaluation> Evaluator::evaluate(const Protocol& protocol, int tries, cons
     return run(
         std::move(evaluation), false,
         [&](const std::vector<const Typing*>& training, const std::vector<const Typing*>& genuine,
-            const std::vector<const Typing*>& impostors, SubjectResult& subject, Counts& counts) {
+            const std::vector<const Typing*>& impostors, const ImpostorRows& impostorRows,
+            SubjectResult& subject, Counts& counts) {
             for (const DetectorChoice& detector : detectors) {
-                Scores own = scores(detector, training, genuine, impostors, counts);
+                Scores own = scores(detector, training, genuine, impostors, impostorRows, counts);
                 subject.equalErrors.push_back(equalError(own));
                 if (detector.kind == DetectorKind::SignatureDistance) {
                     for (double security : securities)
@@ -199,7 +212,8 @@ Result<Evaluation> Evaluator::replay(const Protocol& protocol, int tries, const 
     return run(
         std::move(evaluation), true,
         [&](const std::vector<const Typing*>& training, const std::vector<const Typing*>& genuine,
-            const std::vector<const Typing*>& impostors, SubjectResult& subject, Counts& counts) {
+            const std::vector<const Typing*>& impostors, const ImpostorRows&, SubjectResult& subject,
+            Counts& counts) {
             // Each impostor attempt takes its place by the fraction of the stream
             // it stands at, (2j + 1) / 2I against (2i + 1) / 2G for the genuine
             // ones; a genuine log-in goes first on a tie.
@@ -321,11 +335,19 @@ Result<Evaluation> Evaluator::run(Evaluation evaluation, bool laterGenuineOnly, 
     const std::size_t needed = static_cast<std::size_t>(takesN ? tries : fewestTrainingTypings);
     // Every subject's impostor typings, subject after subject: a subject's
     // impostor tests are those before its own and those after.
+    // Their program features are copied into one block, read in that order by
+    // every subject.
     std::vector<const Typing*> allImpostors;
     std::vector<std::size_t> ownImpostorsAt;
     for (const Selections& own : selections) {
         ownImpostorsAt.push_back(allImpostors.size());
         allImpostors.insert(allImpostors.end(), own.impostor.begin(), own.impostor.end());
+    }
+    std::vector<double> impostorFeatures;
+    impostorFeatures.reserve(allImpostors.size() * m_featureCount);
+    for (const Typing* typing : allImpostors) {
+        const std::span<const double> row = features(*typing, FeatureSet::Program);
+        impostorFeatures.insert(impostorFeatures.end(), row.begin(), row.end());
     }
     std::vector<std::string> lacking(subjects);
     for (std::size_t subject = 0; subject < subjects; ++subject) {
@@ -359,7 +381,11 @@ Result<Evaluation> Evaluator::run(Evaluation evaluation, bool laterGenuineOnly, 
             result.trainingTypings = static_cast<int>(own.training.size());
             result.genuineTests = static_cast<int>(own.genuine.size());
             result.impostorTests = static_cast<int>(impostors.size());
-            work(own.training, own.genuine, impostors, result, counts[subject]);
+            const std::span<const double> block(impostorFeatures);
+            const ImpostorRows rows{
+                block.first(ownImpostorsAt[subject] * m_featureCount),
+                block.subspan((ownImpostorsAt[subject] + own.impostor.size()) * m_featureCount)};
+            work(own.training, own.genuine, impostors, rows, result, counts[subject]);
         }
         if (progress) {
             const std::lock_guard lock(progressMutex);

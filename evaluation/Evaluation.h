@@ -143,10 +143,17 @@ private:
         std::int64_t distances = 0;
         std::int64_t scores = 0;
     };
+    // The program's features of a subject's impostor tests, in their order, in
+    // one block each side of the subject's own: those before it and those after.
+    struct ImpostorRows {
+        std::span<const double> before;
+        std::span<const double> after;
+    };
     // The part of a subject's work that differs between an evaluation and a replay.
     using SubjectWork = std::function<void(
         const std::vector<const Typing*>& training, const std::vector<const Typing*>& genuine,
-        const std::vector<const Typing*>& impostors, SubjectResult& result, Counts& counts)>;
+        const std::vector<const Typing*>& impostors, const ImpostorRows& impostorRows, SubjectResult& result,
+        Counts& counts)>;
     Result<Evaluation> run(Evaluation evaluation, bool laterGenuineOnly, const SubjectWork& work,
                            const Progress& progress) const;
     ReplayRun replayRun(const std::vector<const Typing*>& training, const std::vector<const Typing*>& stream,
@@ -154,16 +161,18 @@ private:
     SignatureDetector signatureOf(const std::vector<const Typing*>& training) const;
     std::size_t indexOf(const Typing& typing) const;
     std::span<const double> timings(const Typing& typing) const;
+    std::span<const double> timingsOf(std::span<const double> programFeatures) const;
     std::span<const double> features(const Typing& typing, FeatureSet set) const;
     Scores scores(const DetectorChoice& detector, const std::vector<const Typing*>& training,
                   const std::vector<const Typing*>& genuine, const std::vector<const Typing*>& impostors,
-                  Counts& counts) const;
+                  const ImpostorRows& impostorRows, Counts& counts) const;
 
     const Dataset& m_dataset;
     int m_threads;
     std::vector<std::span<const Typing>> m_subjectTypings;
     // The program's features of every typing, in the data set's order, in one
-    // block: its timing columns, then its ratios, 2K numbers for K intervals.
+    // block: its timing columns (the K intervals and the word time), then its
+    // ratios, 2K numbers for K intervals.
     std::vector<double> m_programFeatures;
     std::size_t m_featureCount;
 };

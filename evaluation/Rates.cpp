@@ -1,12 +1,13 @@
 #include "evaluation/Rates.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <span>
+#include <utility>
 
 namespace quillet::eval {
 
@@ -32,30 +33,38 @@ struct RocPoint {
 } // namespace
 
 void sortScores(std::vector<double>& scores) {
-    // A radix sort of the numbers' bits, mapped so that their order as unsigned
-    // integers is the order of the numbers: a negative number's bits inverted, a
-    // positive number's sign bit set. A byte that all scores share is skipped.
+    // A radix sort of the numbers' bits, 11 at a time, mapped so that their order
+    // as unsigned integers is the order of the numbers: a negative number's bits
+    // inverted, a positive number's sign bit set. The counts of every digit are
+    // made in one pass; a digit that all scores share is skipped.
     if (scores.size() < 2)
         return;
+    constexpr int digitBits = 11;
+    constexpr int digits = (64 + digitBits - 1) / digitBits;
+    constexpr std::size_t digitValues = std::size_t{1} << digitBits;
     constexpr std::uint64_t signBit = std::uint64_t{1} << 63;
+    const auto digitOf = [](std::uint64_t key, int digit) {
+        return static_cast<std::size_t>((key >> (digit * digitBits)) & (digitValues - 1));
+    };
     std::vector<std::uint64_t> keys(scores.size());
-    std::uint64_t differing = 0;
+    std::vector<std::size_t> starts(digits * digitValues, 0);
     for (std::size_t index = 0; index < scores.size(); ++index) {
         const auto bits = std::bit_cast<std::uint64_t>(scores[index]);
         keys[index] = (bits & signBit) != 0 ? ~bits : bits | signBit;
-        differing |= keys[index] ^ keys.front();
+        for (int digit = 0; digit < digits; ++digit)
+            ++starts[static_cast<std::size_t>(digit) * digitValues + digitOf(keys[index], digit)];
     }
     std::vector<std::uint64_t> sorted(keys.size());
-    for (int shift = 0; shift < 64; shift += 8) {
-        if (((differing >> shift) & 0xFF) == 0)
+    for (int digit = 0; digit < digits; ++digit) {
+        const auto counts =
+            std::span(starts).subspan(static_cast<std::size_t>(digit) * digitValues, digitValues);
+        if (counts[digitOf(keys.front(), digit)] == keys.size())
             continue;
-        std::array<std::size_t, 257> starts{};
+        std::size_t start = 0;
+        for (std::size_t& count : counts)
+            start += std::exchange(count, start);
         for (std::uint64_t key : keys)
-            ++starts[((key >> shift) & 0xFF) + 1];
-        for (std::size_t digit = 1; digit < starts.size(); ++digit)
-            starts[digit] += starts[digit - 1];
-        for (std::uint64_t key : keys)
-            sorted[starts[(key >> shift) & 0xFF]++] = key;
+            sorted[counts[digitOf(key, digit)]++] = key;
         keys.swap(sorted);
     }
     for (std::size_t index = 0; index < scores.size(); ++index) {
