@@ -12,7 +12,7 @@ template <typename Handler> void DesktopView::forward(Handler&& handler) {
     m_handling = true;
     handler(*m_program);
     m_handling = false;
-    renderAll();
+    renderShown();
 }
 
 void DesktopView::click(Form& form, Button& button) {
@@ -118,13 +118,14 @@ void DesktopView::unloaded(Form& form) {
     hidden(form);
 }
 
-void DesktopView::renderAll() {
+void DesktopView::renderShown() {
     for (const auto& [form, window] : m_windows)
-        window->render();
+        if (window->isVisible())
+            window->render();
 }
 
 QWidget* DesktopView::prepareMessageBox() {
-    renderAll();
+    renderShown();
     return screenWindow();
 }
 

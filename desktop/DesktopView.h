@@ -10,7 +10,7 @@
 namespace quillet {
 
 // The screens of a run as windows: shows and hides them when the program does,
-// passes every event on to the program and then renders the windows again.
+// passes every event on to the program and then renders the windows on screen again.
 class DesktopView : public ScreenHost, public FormEvents {
 public:
     // The program is created with this view as its screen host, so it is attached afterwards.
@@ -30,8 +30,10 @@ public:
     void menuAbout(Form& form) override;
     void close(Form& form) override;
 
-    void renderAll();
-    // Brings every window up to date before a message box and returns the window
+    // Only the windows on screen: a hidden one shows nothing, and is rendered as it is shown again.
+    // Each key typed is rendered, so the windows nobody sees are left out of that work.
+    void renderShown();
+    // Brings the windows on screen up to date before a message box and returns the window
     // of the screen that causes it, over which the box appears.
     QWidget* prepareMessageBox();
     // The visible screen's window, or the last one shown while none is.
