@@ -22,6 +22,7 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace quillet;
 using namespace quillet::eval;
 
 namespace {
@@ -186,7 +187,7 @@ int researchBenchmark(const std::string& file, std::uint64_t seed, int threads) 
         parsing.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         parsingProcessor += processorSeconds() - processor;
         if (!dataset) {
-            std::fprintf(stderr, "quillet-eval-benchmark: %s\n", dataset.error().c_str());
+            std::fprintf(stderr, "quillet-eval-benchmark: %s\n", dataset.reason().c_str());
             return 1;
         }
         start = std::chrono::steady_clock::now();
@@ -211,7 +212,7 @@ int researchBenchmark(const std::string& file, std::uint64_t seed, int threads) 
 
     const Result<Dataset> cmu = readDataset(cmuFile);
     if (!cmu) {
-        std::fprintf(stderr, "quillet-eval-benchmark: %s\n", cmu.error().c_str());
+        std::fprintf(stderr, "quillet-eval-benchmark: %s\n", cmu.reason().c_str());
         return 1;
     }
     Protocol replayProtocol;
@@ -264,7 +265,7 @@ int main(int argc, char* argv[]) {
     const std::string file = argc > 1 ? argv[1] : cmuFile;
     Result<Dataset> dataset = readDataset(file);
     if (!dataset) {
-        std::fprintf(stderr, "quillet-eval-benchmark: %s\n", dataset.error().c_str());
+        std::fprintf(stderr, "quillet-eval-benchmark: %s\n", dataset.reason().c_str());
         return 1;
     }
     std::printf("quillet-eval on %s: %zu subjects, %zu typings; median of %d runs\n", file.c_str(),

@@ -60,7 +60,7 @@ Result<Options> parseCommandLine(std::span<const std::string> arguments) {
         } else if (argument == trainingOption || argument == genuineOption || argument == impostorOption) {
             Result<Selection> selection = parseSelection(value);
             if (!selection)
-                return failure(argument + ": " + selection.error());
+                return failure(argument + ": " + selection.reason());
             Selection& target = argument == trainingOption  ? options.protocol.training
                                 : argument == genuineOption ? options.protocol.genuine
                                                             : options.protocol.impostor;

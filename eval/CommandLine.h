@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/base/Result.h"
 #include "evaluation/Protocol.h"
-#include "evaluation/Result.h"
 
 #include <optional>
 #include <span>

@@ -75,7 +75,7 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const Result<Options> parsed = parseCommandLine(arguments);
     if (!parsed)
-        return fail(parsed.error(), exitWrongCommandLine);
+        return fail(parsed.reason(), exitWrongCommandLine);
     const Options& options = parsed.value();
     if (options.help) {
         std::cout << usageText();
@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
 
     const Result<Dataset> dataset = readDataset(options.dataFile);
     if (!dataset)
-        return fail(dataset.error(), exitDataFailed);
+        return fail(dataset.reason(), exitDataFailed);
     const Evaluator evaluator(dataset.value(), options.threads);
     const int subjects = static_cast<int>(dataset.value().subjects.size());
     const int sweepSize = options.sweep ? mostTries() - fewestTries() + 1 : 0;
@@ -99,11 +99,11 @@ int main(int argc, char* argv[]) {
                          : evaluator.evaluate(options.protocol, options.tries, step,
                                               options.plotFolder ? KeptScores::All : KeptScores::None);
         if (!evaluation)
-            return fail(evaluation.error(), exitDataFailed);
+            return fail(evaluation.reason(), exitDataFailed);
         for (int tries = fewestTries(); options.sweep && tries <= mostTries(); ++tries) {
             Result<Evaluation> evaluated = evaluator.evaluate(options.protocol, tries, step);
             if (!evaluated)
-                return fail("N = " + std::to_string(tries) + ": " + evaluated.error(), exitDataFailed);
+                return fail("N = " + std::to_string(tries) + ": " + evaluated.reason(), exitDataFailed);
             sweep.push_back(std::move(evaluated.value()));
         }
     }
@@ -122,7 +122,7 @@ int main(int argc, char* argv[]) {
             Result<Evaluation> other =
                 evaluator.replay(options.protocol, options.tries, Replay{!options.learn});
             if (!other)
-                return fail(other.error(), exitDataFailed);
+                return fail(other.reason(), exitDataFailed);
             const Evaluation& frozen = options.learn ? other.value() : evaluation.value();
             const Evaluation& learning = options.learn ? evaluation.value() : other.value();
             drawn = drawReplayPlot(dataset.value(), frozen, learning);
@@ -130,7 +130,7 @@ int main(int argc, char* argv[]) {
             drawn = drawPlots(dataset.value(), evaluation.value(), sweep);
         }
         if (!drawn)
-            return fail("--plot " + *options.plotFolder + ": " + drawn.error(), exitDataFailed);
+            return fail("--plot " + *options.plotFolder + ": " + drawn.reason(), exitDataFailed);
         if (const std::optional<std::string> problem = preparePlotFolder(*options.plotFolder))
             return fail("--plot " + *options.plotFolder + ": " + *problem, exitDataFailed);
         plots = std::move(drawn.value());
@@ -148,7 +148,7 @@ int main(int argc, char* argv[]) {
     if (options.plotFolder) {
         const Result<std::vector<std::string>> written = writePlots(*options.plotFolder, plots);
         if (!written)
-            return fail("--plot " + *options.plotFolder + ": " + written.error() +
+            return fail("--plot " + *options.plotFolder + ": " + written.reason() +
                             (options.csvFile ? "; --csv " + *options.csvFile + " was written" : ""),
                         exitDataFailed);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "evaluation/Result.h"
+#include "core/base/Result.h"
 
 #include <string>
 #include <string_view>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/base/Result.h"
 #include "core/settings/SettingValues.h"
 #include "evaluation/Dataset.h"
 #include "evaluation/Detectors.h"
 #include "evaluation/Protocol.h"
 #include "evaluation/Rates.h"
-#include "evaluation/Result.h"
 
 #include <cstdint>
 #include <functional>

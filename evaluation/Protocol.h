@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/base/Result.h"
 #include "evaluation/Dataset.h"
-#include "evaluation/Result.h"
 
 #include <span>
 #include <string>

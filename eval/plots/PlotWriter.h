@@ -1,6 +1,6 @@
 #pragma once
 
-#include "evaluation/Result.h"
+#include "core/base/Result.h"
 
 #include <optional>
 #include <string>

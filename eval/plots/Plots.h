@@ -2,7 +2,6 @@
 
 #include "eval/plots/PlotWriter.h"
 #include "evaluation/Evaluation.h"
-#include "evaluation/Result.h"
 
 #include <vector>
 

@@ -60,14 +60,14 @@ class HandMadeData : public ::testing::Test {
 protected:
     void SetUp() override {
         Result<Dataset> parsed = parseDataset(handMadeData, "hand-made.csv");
-        ASSERT_TRUE(parsed) << parsed.error();
+        ASSERT_TRUE(parsed) << parsed.reason();
         m_dataset = std::move(parsed.value());
         Protocol protocol;
         protocol.training = parseSelection("1").value();
         protocol.genuine = parseSelection("2").value();
         protocol.impostor = parseSelection("2").value();
         Result<Evaluation> evaluated = Evaluator(m_dataset).evaluate(protocol, 8, {}, KeptScores::All);
-        ASSERT_TRUE(evaluated) << evaluated.error();
+        ASSERT_TRUE(evaluated) << evaluated.reason();
         m_evaluation = std::move(evaluated.value());
         ASSERT_EQ(m_evaluation.subjects.size(), 3u);
     }

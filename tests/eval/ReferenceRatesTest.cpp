@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+using namespace quillet;
 using namespace quillet::eval;
 
 namespace {
@@ -29,11 +30,11 @@ TEST(ReferenceRates, PublishedEqualErrorRatesOfTheBenchmark) {
                      << "; it stays outside the repository (../shared/data by default; cmake "
                         "-DQUILLET_DATA_DIR=... names another folder).";
     const Result<Dataset> dataset = readDataset(file);
-    ASSERT_TRUE(dataset) << dataset.error();
+    ASSERT_TRUE(dataset) << dataset.reason();
     Protocol publishers;
     publishers.training = parseSelection("1-4").value();
     const Result<Evaluation> evaluation = Evaluator(dataset.value()).evaluate(publishers, 8);
-    ASSERT_TRUE(evaluation) << evaluation.error();
+    ASSERT_TRUE(evaluation) << evaluation.reason();
 
     ASSERT_EQ(evaluation.value().subjects.size(), 51u);
     EXPECT_TRUE(evaluation.value().skipped.empty());

@@ -43,7 +43,7 @@ Evaluation replayed(const Dataset& dataset, bool learn) {
     protocol.genuine = parseSelection("2").value();
     protocol.impostor = parseSelection("3").value();
     Result<Evaluation> evaluation = Evaluator(dataset).replay(protocol, 8, Replay{learn});
-    EXPECT_TRUE(evaluation) << evaluation.error();
+    EXPECT_TRUE(evaluation) << evaluation.reason();
     return evaluation.value();
 }
 
@@ -64,7 +64,7 @@ void expectScores(const std::vector<double>& actual, std::vector<double> expecte
 
 TEST(Replay, HandMadeStreamLearnsEachAcceptedLogInWithinTheLevel) {
     const Result<Dataset> dataset = parseDataset(handMadeStream, "stream.csv");
-    ASSERT_TRUE(dataset) << dataset.error();
+    ASSERT_TRUE(dataset) << dataset.reason();
     const Evaluation learning = replayed(dataset.value(), true);
     ASSERT_EQ(learning.subjects.size(), 1u);
     ASSERT_EQ(learning.skipped.size(), 1u);
@@ -99,7 +99,7 @@ TEST(Replay, WithoutLearningReproducesTheDefaultProtocol) {
     if (!std::filesystem::exists(file))
         GTEST_SKIP() << "The CMU keystroke benchmark is not at " << file;
     const Result<Dataset> dataset = readDataset(file);
-    ASSERT_TRUE(dataset) << dataset.error();
+    ASSERT_TRUE(dataset) << dataset.reason();
     const Evaluator evaluator(dataset.value());
     const Result<Evaluation> evaluation = evaluator.evaluate(Protocol{}, 8);
     const Result<Evaluation> replay = evaluator.replay(Protocol{}, 8, Replay{false});

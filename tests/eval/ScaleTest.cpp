@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+using namespace quillet;
 using namespace quillet::eval;
 
 namespace {
@@ -25,7 +26,7 @@ TEST(Scale, TheFiguresDoNotDependOnTheThreadsNorOnKeepingTheScores) {
     if (!std::filesystem::exists(benchmarkFile))
         GTEST_SKIP() << "The CMU keystroke benchmark is not at " << benchmarkFile;
     const Result<Dataset> dataset = readDataset(benchmarkFile);
-    ASSERT_TRUE(dataset) << dataset.error();
+    ASSERT_TRUE(dataset) << dataset.reason();
     const Evaluator alone(dataset.value(), 1);
     const Evaluator many(dataset.value(), 5);
 
