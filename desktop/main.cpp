@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
 
     // Before anything is read: a second copy in this folder ends without touching its files.
     quillet::FolderLock lock;
-    if (const auto refusal = lock.take())
-        return refuseToStart(*refusal);
+    if (const quillet::Result<void> taken = lock.take(); !taken)
+        return refuseToStart(taken.reason());
     quillet::removeLeftOverSaves(quillet::usersFileName);
 
     quillet::QtSettingsStore settings;

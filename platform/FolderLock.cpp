@@ -64,35 +64,39 @@ FolderLock::~FolderLock() {
         ::close(m_handle);
 }
 
-std::optional<std::string> FolderLock::take() {
+Result<void> FolderLock::take() {
     if (m_handle >= 0)
-        return std::nullopt;
+        return {};
     const std::string lockFile = QDir::toNativeSeparators(QString::fromStdString(m_path)).toStdString();
     // Private, and never through a link or into a device: the holder writes into it.
     const int handle = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (handle < 0) {
         const int error = errno;
-        return "Quillet cannot create its lock file " + lockFile + ": " + std::strerror(error) + "." +
-               (folderForbids(error) ? " Start it in a folder where it may write." : "");
+        return Result<void>::failure(
+            "Quillet cannot create its lock file " + lockFile + ": " + std::strerror(error) + "." +
+            (folderForbids(error) ? " Start it in a folder where it may write." : ""));
     }
     struct stat status {};
     if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(handle);
-        return "Quillet cannot use its lock file " + lockFile + ": it is not a regular file.";
+        return Result<void>::failure("Quillet cannot use its lock file " + lockFile +
+                                     ": it is not a regular file.");
     }
     const int locked = uninterrupted([&] { return ::flock(handle, LOCK_EX | LOCK_NB); });
     if (locked != 0) {
         const int error = errno;
         if (error != EWOULDBLOCK) {
             ::close(handle);
-            return "Quillet cannot lock its lock file " + lockFile + ": " + std::strerror(error) + ".";
+            return Result<void>::failure("Quillet cannot lock its lock file " + lockFile + ": " +
+                                         std::strerror(error) + ".");
         }
         const std::string holder = holderOf(handle);
         ::close(handle);
         const std::string folder = QDir::toNativeSeparators(QDir::currentPath()).toStdString();
-        return "Quillet is already running in this folder (" + folder + "), as " + holder +
-               ". Two copies in one folder would overwrite each other's users file: use the one that is "
-               "running, or close it first.";
+        return Result<void>::failure(
+            "Quillet is already running in this folder (" + folder + "), as " + holder +
+            ". Two copies in one folder would overwrite each other's users file: use the "
+            "one that is running, or close it first.");
     }
     m_handle = handle;
     // The id is information for a refused copy only. Written over the old text,
@@ -103,7 +107,7 @@ std::optional<std::string> FolderLock::take() {
     const bool written =
         ::pwrite(handle, text.data(), text.size(), 0) == size && ::ftruncate(handle, size) == 0;
     [[maybe_unused]] const bool named = written || ::ftruncate(handle, 0) == 0;
-    return std::nullopt;
+    return {};
 }
 
 } // namespace quillet

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <optional>
+#include "core/base/Result.h"
+
 #include <string>
 
 namespace quillet {
@@ -20,11 +21,11 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // Takes the lock. Returns why it could not be taken, for the person starting
-    // the program: another copy holds it (with its process id, which the holder
-    // writes into the file for that message only), or the system's reason why the
-    // lock file could not be opened or locked.
-    std::optional<std::string> take();
+    // Takes the lock. A failure's reason is for the person starting the program:
+    // another copy holds it (with its process id, which the holder writes into the
+    // file for that message only), or the system's reason why the lock file could
+    // not be opened or locked.
+    Result<void> take();
 
 private:
     std::string m_path;

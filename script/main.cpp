@@ -79,8 +79,8 @@ int main(int argc, char* argv[]) {
 
     // The desktop program's lock: one copy per folder, whichever program it is.
     FolderLock lock;
-    if (const std::optional<std::string> refusal = lock.take()) {
-        std::cerr << "quillet-script: " << *refusal << '\n';
+    if (const Result<void> taken = lock.take(); !taken) {
+        std::cerr << "quillet-script: " << taken.reason() << '\n';
         return exitFolderInUse;
     }
     removeLeftOverSaves(usersFileName);

@@ -22,8 +22,8 @@ namespace {
 
 const char* const lockFileName = "Users.quillet.lock";
 
-bool mentions(const std::optional<std::string>& refusal, const std::string& text) {
-    return refusal && refusal->find(text) != std::string::npos;
+bool mentions(const Result<void>& taken, const std::string& text) {
+    return !taken && taken.reason().find(text) != std::string::npos;
 }
 
 // The id of a process that has ended.
@@ -61,17 +61,17 @@ protected:
 
 TEST_F(FolderLockTest, SecondCopyIsRefusedWithTheFirstCopysProcessIdUntilTheFirstEnds) {
     auto first = std::make_unique<FolderLock>();
-    ASSERT_EQ(first->take(), std::nullopt);
+    ASSERT_TRUE(first->take());
     EXPECT_TRUE(lockFileText().startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
 
     // The second open of the lock file is a copy of its own, even in this process.
-    const std::optional<std::string> refusal = FolderLock().take();
-    EXPECT_TRUE(mentions(refusal, "Quillet is already running in this folder")) << refusal.value_or("");
+    const Result<void> refusal = FolderLock().take();
+    EXPECT_TRUE(mentions(refusal, "Quillet is already running in this folder")) << refusal.reason();
     EXPECT_TRUE(mentions(refusal, "as process " + std::to_string(QCoreApplication::applicationPid()) + "."))
-        << refusal.value_or("");
+        << refusal.reason();
 
     first.reset();
-    EXPECT_EQ(FolderLock().take(), std::nullopt);
+    EXPECT_TRUE(FolderLock().take());
 }
 
 // What a copy that was killed, or lost its power, left in the file does not
@@ -89,7 +89,7 @@ TEST_F(FolderLockTest, LockFileThatNoLiveProcessHoldsIsTakenOverWhateverItHolds)
     for (const QByteArray& content : contents) {
         writeLockFile(content);
         FolderLock lock;
-        EXPECT_EQ(lock.take(), std::nullopt) << content.left(40).toStdString();
+        EXPECT_TRUE(lock.take()) << content.left(40).toStdString();
         EXPECT_TRUE(lockFileText().startsWith(ours)) << lockFileText().left(40).toStdString();
         EXPECT_LT(lockFileText().size(), 300) << "what was there before is cut off";
     }
@@ -103,7 +103,7 @@ TEST_F(FolderLockTest, LockHeldByALiveProcessIsRefusedWithItsIdUntilItIsKilled) 
     ASSERT_GE(holder, 0);
     if (holder == 0) {
         FolderLock lock;
-        const char taken = lock.take() ? 'n' : 'y';
+        const char taken = lock.take() ? 'y' : 'n';
         if (::write(ready[1], &taken, 1) != 1)
             _exit(1);
         ::pause();
@@ -115,12 +115,12 @@ TEST_F(FolderLockTest, LockHeldByALiveProcessIsRefusedWithItsIdUntilItIsKilled) 
     ::close(ready[0]);
     EXPECT_EQ(taken, 'y');
 
-    const std::optional<std::string> refusal = FolderLock().take();
-    EXPECT_TRUE(mentions(refusal, "as process " + std::to_string(holder) + ".")) << refusal.value_or("");
+    const Result<void> refusal = FolderLock().take();
+    EXPECT_TRUE(mentions(refusal, "as process " + std::to_string(holder) + ".")) << refusal.reason();
 
     ::kill(holder, SIGKILL);
     ASSERT_EQ(waitpid(holder, nullptr, 0), holder);
-    EXPECT_EQ(FolderLock().take(), std::nullopt);
+    EXPECT_TRUE(FolderLock().take());
 }
 
 // The lock held by another open of the file, with what its holder wrote in it:
@@ -142,9 +142,9 @@ TEST_F(FolderLockTest, TheRefusalNamesTheHolderAsItsFileDoes) {
         const int handle = ::open(lockFileName, O_RDONLY | O_CLOEXEC);
         ASSERT_GE(handle, 0);
         ASSERT_EQ(::flock(handle, LOCK_EX | LOCK_NB), 0);
-        const std::optional<std::string> refusal = FolderLock().take();
+        const Result<void> refusal = FolderLock().take();
         ::close(handle);
-        EXPECT_TRUE(mentions(refusal, held.holder)) << refusal.value_or("");
+        EXPECT_TRUE(mentions(refusal, held.holder)) << refusal.reason();
     }
 }
 
@@ -174,7 +174,8 @@ TEST_F(FolderLockTest, AFolderThatRefusesTheLockFileIsNamedWithTheReason) {
         ::close(message[0]);
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             _exit(2);
-        const std::string refusal = FolderLock().take().value_or("taken");
+        const Result<void> taken = FolderLock().take();
+        const std::string refusal = taken ? "taken" : taken.reason();
         _exit(::write(message[1], refusal.data(), refusal.size()) == static_cast<ssize_t>(refusal.size())
                   ? 0
                   : 1);
@@ -212,11 +213,9 @@ TEST(FolderLockOnAFullDisk, TheLockIsTakenAndAnotherCopyIsStillRefused) {
         disk.fillLeaving(0);
         {
             FolderLock lock;
-            EXPECT_EQ(lock.take(), std::nullopt)
-                << (lockFileThere ? "an existing lock file" : "a new lock file");
-            const std::optional<std::string> refusal = FolderLock().take();
-            EXPECT_TRUE(mentions(refusal, "Quillet is already running in this folder"))
-                << refusal.value_or("");
+            EXPECT_TRUE(lock.take()) << (lockFileThere ? "an existing lock file" : "a new lock file");
+            const Result<void> refusal = FolderLock().take();
+            EXPECT_TRUE(mentions(refusal, "Quillet is already running in this folder")) << refusal.reason();
         }
         ::unlink(lockFileName);
         ::unlink((disk.path + "/filler").c_str());
