@@ -17,7 +17,8 @@ namespace {
 using Rows = std::vector<std::vector<std::string>>;
 
 struct Saved {
-    UsersFileStore::LoadResult::Status loaded;
+    // Why the load failed; empty when the file loaded.
+    std::string loadFailure;
     std::string usersFile;
     std::optional<std::string> backup;
 };
@@ -28,16 +29,17 @@ Saved loadAndSave(const std::string& content) {
     testing::MemoryFiles files;
     files.files[usersFileName] = content;
     UsersFileStore store(files);
-    const UsersFileStore::LoadResult loaded = store.load();
+    const Result<std::optional<Rows>> loaded = store.load();
+    const Rows rows = loaded ? loaded.value().value_or(Rows{}) : Rows{};
     UserTable table;
-    for (std::size_t row = 0; row < loaded.rows.size(); ++row)
-        for (std::size_t cell = 0; cell < loaded.rows[row].size(); ++cell)
-            table.cell(static_cast<int>(row + 1), static_cast<int>(cell + 1)) = loaded.rows[row][cell];
-    const UsersFileStore::SaveResult saved = store.save(table, static_cast<int>(loaded.rows.size()));
-    fuzzCheck(saved.saved, "the users file is saved");
-    Saved result{loaded.status, files.files[usersFileName], std::nullopt};
-    if (saved.kept != UsersFileStore::SaveResult::Kept::Nothing)
-        result.backup = files.files.at(saved.backupName);
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        for (std::size_t cell = 0; cell < rows[row].size(); ++cell)
+            table.cell(static_cast<int>(row + 1), static_cast<int>(cell + 1)) = rows[row][cell];
+    const Result<UsersFileStore::Saved> saved = store.save(table, static_cast<int>(rows.size()));
+    fuzzCheck(static_cast<bool>(saved), "the users file is saved");
+    Saved result{loaded.reason(), files.files[usersFileName], std::nullopt};
+    if (saved.value().kept != UsersFileStore::Saved::Kept::Nothing)
+        result.backup = files.files.at(saved.value().backupName);
     return result;
 }
 
@@ -57,13 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<Rows> rows = usersfile::read(content);
     const Saved first = loadAndSave(content);
     if (!rows) {
-        fuzzCheck(first.loaded == UsersFileStore::LoadResult::Status::NotAUsersFile,
+        fuzzCheck(first.loadFailure == "it is not a users file",
                   "bytes that are not a users file load as none");
         fuzzCheck(first.backup == content, "a users file that could not be read is kept as the backup");
         fuzzCheck(first.usersFile.empty(), "nothing was loaded from a file that could not be read");
         return 0;
     }
-    fuzzCheck(first.loaded == UsersFileStore::LoadResult::Status::Loaded, "a users file loads");
+    fuzzCheck(first.loadFailure.empty(), "a users file loads");
     fuzzCheck(!first.backup, "a users file that was loaded needs no backup");
     const std::optional<Rows> savedRows = usersfile::read(first.usersFile);
     fuzzCheck(savedRows.has_value(), "a saved users file can be read");

@@ -254,37 +254,39 @@ void Form1::validation(const std::int16_t& a) {
 }
 
 void Form1::updateUsers() {
-    const UsersFileStore::LoadResult loaded = m_usersFile.load();
-    if (loaded.status != UsersFileStore::LoadResult::Status::Loaded) {
+    const Result<std::optional<UsersFileStore::Rows>> loaded = m_usersFile.load();
+    if (!loaded || !loaded.value()) {
         m_platform.messageBox.show("No previous file of users was available.", Buttons::OK, Icon::None,
                                    "File Error");
         return;
     }
-    if (loaded.rows.empty())
+    const UsersFileStore::Rows& rows = *loaded.value();
+    if (rows.empty())
         return;
-    for (std::size_t row = 0; row < loaded.rows.size(); ++row) {
-        const std::vector<std::string>& cells = loaded.rows[row];
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const std::vector<std::string>& cells = rows[row];
         for (std::size_t cell = 0; cell < cells.size(); ++cell)
             m_userTable.cell(static_cast<int>(row + 1), static_cast<int>(cell + 1)) = cells[cell];
     }
-    m_users.load(static_cast<int>(loaded.rows.size()));
+    m_users.load(static_cast<int>(rows.size()));
 }
 
 void Form1::updateFile() {
-    const UsersFileStore::SaveResult saved = m_usersFile.save(m_userTable, m_users.registered());
-    if (!saved.saved) {
+    const Result<UsersFileStore::Saved> saved = m_usersFile.save(m_userTable, m_users.registered());
+    if (!saved) {
         m_platform.messageBox.show("The users file \"" + std::string(usersFileName) +
-                                       "\" could not be saved: " + saved.reason + lineBreak +
+                                       "\" could not be saved: " + saved.reason() + lineBreak +
                                        "The users file as it was before has been left unchanged.",
                                    Buttons::OK, Icon::Stop, "File Error");
         return;
     }
-    if (saved.kept == UsersFileStore::SaveResult::Kept::Nothing)
+    const UsersFileStore::Saved::Kept kept = saved.value().kept;
+    if (kept == UsersFileStore::Saved::Kept::Nothing)
         return;
-    const char* which = saved.kept == UsersFileStore::SaveResult::Kept::Unreadable
+    const char* which = kept == UsersFileStore::Saved::Kept::Unreadable
                             ? "The users file that could not be read at start-up"
                             : "The users file that was not loaded at start-up";
-    m_platform.messageBox.show(std::string(which) + " has been kept as \"" + saved.backupName + "\".",
+    m_platform.messageBox.show(std::string(which) + " has been kept as \"" + saved.value().backupName + "\".",
                                Buttons::OK, Icon::None, "Saving Users Information");
 }
 

@@ -2,74 +2,57 @@
 
 namespace quillet {
 
-UsersFileStore::LoadResult UsersFileStore::load() {
-    LoadResult result;
+Result<std::optional<UsersFileStore::Rows>> UsersFileStore::load() {
+    using Loaded = Result<std::optional<Rows>>;
     const TextFiles::ReadResult file = m_files.read(usersFileName, largestUsersFile);
-    switch (file.status) {
-    case TextFiles::ReadResult::Status::Missing:
-        result.status = LoadResult::Status::Missing;
-        break;
-    case TextFiles::ReadResult::Status::Failed:
-        result.status = LoadResult::Status::Unreadable;
-        result.reason = file.error;
-        break;
-    case TextFiles::ReadResult::Status::NotAFile:
-    case TextFiles::ReadResult::Status::TooLarge:
-        result.status = LoadResult::Status::NotAUsersFile;
-        result.reason = file.error;
-        break;
-    case TextFiles::ReadResult::Status::Ok:
-        if (auto rows = usersfile::read(file.content)) {
-            result.status = LoadResult::Status::Loaded;
-            result.rows = std::move(*rows);
-        } else {
-            result.status = LoadResult::Status::NotAUsersFile;
-            result.reason = "it is not a users file";
-        }
-        break;
+    if (file.status == TextFiles::ReadResult::Status::Missing) {
+        m_found = Found::Missing;
+        return std::nullopt;
     }
-    m_loadStatus = result.status;
-    m_loaded = true;
-    return result;
+    if (file.status != TextFiles::ReadResult::Status::Ok) {
+        m_found = Found::Failed;
+        return Loaded::failure(file.error);
+    }
+    std::optional<Rows> rows = usersfile::read(file.content);
+    if (!rows) {
+        m_found = Found::Failed;
+        return Loaded::failure("it is not a users file");
+    }
+    m_found = Found::Loaded;
+    return rows;
 }
 
 std::string UsersFileStore::keptCopyName(int number) {
     return std::string(usersFileName) + ".bak" + (number == 1 ? "" : std::to_string(number));
 }
 
-UsersFileStore::SaveResult UsersFileStore::save(const UserTable& table, int userCount) {
-    SaveResult result;
-    if (!(m_loaded && m_loadStatus == LoadResult::Status::Loaded) && m_files.exists(usersFileName)) {
+Result<UsersFileStore::Saved> UsersFileStore::save(const UserTable& table, int userCount) {
+    Saved saved;
+    if (m_found != Found::Loaded && m_files.exists(usersFileName)) {
         int number = 1;
         while (number <= mostKeptCopies && m_files.exists(keptCopyName(number)))
             ++number;
         if (number > mostKeptCopies) {
-            result.reason = std::to_string(mostKeptCopies) + " earlier users files are kept already, as \"" +
-                            keptCopyName(1) + "\" to \"" + keptCopyName(mostKeptCopies) +
-                            "\"; move some of them elsewhere, and the users can be saved";
-            return result;
+            return Result<Saved>::failure(std::to_string(mostKeptCopies) +
+                                          " earlier users files are kept already, as \"" + keptCopyName(1) +
+                                          "\" to \"" + keptCopyName(mostKeptCopies) +
+                                          "\"; move some of them elsewhere, and the users can be saved");
         }
         const std::string backupName = keptCopyName(number);
         const TextFiles::KeepResult kept = m_files.keep(usersFileName, backupName);
-        if (kept.status == TextFiles::KeepResult::Status::Failed) {
-            result.reason = "its earlier contents could not be kept as \"" + backupName + "\": " + kept.error;
-            return result;
-        }
+        if (kept.status == TextFiles::KeepResult::Status::Failed)
+            return Result<Saved>::failure("its earlier contents could not be kept as \"" + backupName +
+                                          "\": " + kept.error);
         if (kept.status == TextFiles::KeepResult::Status::Kept) {
-            const bool unreadable = m_loaded && m_loadStatus != LoadResult::Status::Missing;
-            result.kept = unreadable ? SaveResult::Kept::Unreadable : SaveResult::Kept::NotLoaded;
-            result.backupName = backupName;
+            saved.kept = m_found == Found::Failed ? Saved::Kept::Unreadable : Saved::Kept::NotLoaded;
+            saved.backupName = backupName;
         }
     }
     const TextFiles::WriteResult written = m_files.replace(usersFileName, usersfile::write(table, userCount));
-    if (!written.ok) {
-        result.reason = written.error;
-        return result;
-    }
-    result.saved = true;
-    m_loaded = true;
-    m_loadStatus = LoadResult::Status::Loaded;
-    return result;
+    if (!written.ok)
+        return Result<Saved>::failure(written.error);
+    m_found = Found::Loaded;
+    return saved;
 }
 
 } // namespace quillet

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/base/Platform.h"
+#include "core/base/Result.h"
 #include "core/base/UserTable.h"
 #include "core/store/UsersFile.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,20 +16,13 @@ namespace quillet {
 // has not read. Results are returned; the caller tells the user.
 class UsersFileStore {
 public:
-    struct LoadResult {
-        enum class Status { Loaded, Missing, Unreadable, NotAUsersFile };
-        Status status = Status::Missing;
-        // The deciphered cells of each user row, when loaded.
-        std::vector<std::vector<std::string>> rows;
-        std::string reason;
-    };
+    // The deciphered cells of each user row.
+    using Rows = std::vector<std::vector<std::string>>;
 
-    struct SaveResult {
+    // What a save did besides writing the file.
+    struct Saved {
         // Why an earlier users file was kept before it was replaced.
         enum class Kept { Nothing, Unreadable, NotLoaded };
-        bool saved = false;
-        // Why the file was not saved; the earlier file is then as it was.
-        std::string reason;
         Kept kept = Kept::Nothing;
         std::string backupName;
     };
@@ -38,20 +33,25 @@ public:
 
     explicit UsersFileStore(TextFiles& files) : m_files(files) {}
 
-    [[nodiscard]] LoadResult load();
+    // The rows of the users file, or no value when there is no users file; a
+    // failure when it cannot be read or is no users file.
+    Result<std::optional<Rows>> load();
     // Writes user rows 1..userCount. A users file that this run did not load
     // (it declined to, or the file could not be read or was none) is first kept
     // as "Users.quillet.bak" (or .bak2, .bak3, ... .bak10), whatever it holds and
-    // however large; when it cannot be kept, nothing is saved.
-    [[nodiscard]] SaveResult save(const UserTable& table, int userCount);
+    // however large; when it cannot be kept, nothing is saved. A failure's reason
+    // tells why the file was not saved; the earlier file is then as it was.
+    Result<Saved> save(const UserTable& table, int userCount);
 
     // "Users.quillet.bak" for 1, "Users.quillet.bak2" for 2, ...
     static std::string keptCopyName(int number);
 
 private:
+    // What the last load found, or that the last save wrote the file.
+    enum class Found { NotLoaded, Missing, Failed, Loaded };
+
     TextFiles& m_files;
-    LoadResult::Status m_loadStatus = LoadResult::Status::Missing;
-    bool m_loaded = false;
+    Found m_found = Found::NotLoaded;
 };
 
 } // namespace quillet

@@ -8,7 +8,7 @@ using quillet::testing::MemoryFiles;
 
 namespace {
 
-using Kept = UsersFileStore::SaveResult::Kept;
+using Kept = UsersFileStore::Saved::Kept;
 
 struct SaveCase {
     const char* name;
@@ -65,18 +65,18 @@ TEST_P(UsersFileStoreSave, NeverReplacesAFileItCouldNotKeep) {
     table.cell(1, 2) = "Lee";
     table.cell(1, 3) = "pass99";
     table.cell(1, 4) = UserTable::endMarker;
-    const UsersFileStore::SaveResult result = store.save(table, 1);
+    const Result<UsersFileStore::Saved> result = store.save(table, 1);
 
-    EXPECT_EQ(result.saved, c.saved);
-    EXPECT_EQ(result.kept, c.kept);
-    EXPECT_NE(result.reason.find(c.reasonPart), std::string::npos) << result.reason;
+    EXPECT_EQ(static_cast<bool>(result), c.saved);
+    EXPECT_EQ(result ? result.value().kept : Kept::Nothing, c.kept);
+    EXPECT_NE(result.reason().find(c.reasonPart), std::string::npos) << result.reason();
     if (c.saved) {
         EXPECT_EQ(files.files[usersFileName], usersfile::write(table, 1));
     } else if (c.earlier != nullptr) {
         EXPECT_EQ(files.files[usersFileName], earlier);
     }
     if (c.kept != Kept::Nothing) {
-        EXPECT_EQ(result.backupName, "Users.quillet.bak");
+        EXPECT_EQ(result.value().backupName, "Users.quillet.bak");
         EXPECT_EQ(files.files["Users.quillet.bak"], earlier);
     } else {
         EXPECT_EQ(files.files.count("Users.quillet.bak"), 0u);
@@ -106,32 +106,30 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UsersFileStoreLoad, SaysWhatItFound) {
     MemoryFiles files;
     UsersFileStore store(files);
-    EXPECT_EQ(store.load().status, UsersFileStore::LoadResult::Status::Missing);
+    const Result<std::optional<UsersFileStore::Rows>> missing = store.load();
+    ASSERT_TRUE(missing) << missing.reason();
+    EXPECT_EQ(missing.value(), std::nullopt);
 
     files.files[usersFileName] = earlierUsersFile();
-    const UsersFileStore::LoadResult loaded = store.load();
-    ASSERT_EQ(loaded.status, UsersFileStore::LoadResult::Status::Loaded);
-    ASSERT_EQ(loaded.rows.size(), 3u);
-    EXPECT_EQ(loaded.rows[2][0], "User3");
+    const Result<std::optional<UsersFileStore::Rows>> loaded = store.load();
+    ASSERT_TRUE(loaded && loaded.value()) << loaded.reason();
+    ASSERT_EQ(loaded.value()->size(), 3u);
+    EXPECT_EQ((*loaded.value())[2][0], "User3");
 
+    // Whatever stands in the way, the reason says it.
+    const auto failureOf = [&store] {
+        const Result<std::optional<UsersFileStore::Rows>> failed = store.load();
+        return failed ? std::string("loaded") : failed.reason();
+    };
     files.files[usersFileName] = "plain text\r\n";
-    EXPECT_EQ(store.load().status, UsersFileStore::LoadResult::Status::NotAUsersFile);
-
+    EXPECT_EQ(failureOf(), "it is not a users file");
     files.files[usersFileName] = std::string(largestUsersFile + 1, '"');
-    const UsersFileStore::LoadResult large = store.load();
-    EXPECT_EQ(large.status, UsersFileStore::LoadResult::Status::NotAUsersFile);
-    EXPECT_EQ(large.reason, "it is larger than " + std::to_string(largestUsersFile) + " bytes");
-
+    EXPECT_EQ(failureOf(), "it is larger than " + std::to_string(largestUsersFile) + " bytes");
     files.notFiles[usersFileName] = "a pipe";
-    const UsersFileStore::LoadResult pipe = store.load();
-    EXPECT_EQ(pipe.status, UsersFileStore::LoadResult::Status::NotAUsersFile);
-    EXPECT_EQ(pipe.reason, "it is a pipe, not a regular file");
+    EXPECT_EQ(failureOf(), "it is a pipe, not a regular file");
     files.notFiles.clear();
-
     files.unreadable.insert(usersFileName);
-    const UsersFileStore::LoadResult unreadable = store.load();
-    EXPECT_EQ(unreadable.status, UsersFileStore::LoadResult::Status::Unreadable);
-    EXPECT_EQ(unreadable.reason, "Permission denied");
+    EXPECT_EQ(failureOf(), "Permission denied");
 }
 
 // A pipe, device or folder in the users file's place cannot be kept, so it is
@@ -141,10 +139,10 @@ TEST(UsersFileStoreSaveOverWhatIsNoFile, IsRefusedAndSaysWhy) {
     files.notFiles[usersFileName] = "a device";
     UsersFileStore store(files);
     static_cast<void>(store.load());
-    const UsersFileStore::SaveResult result = store.save(UserTable{}, 0);
-    EXPECT_FALSE(result.saved);
-    EXPECT_EQ(result.reason, "its earlier contents could not be kept as \"Users.quillet.bak\": it is a "
-                             "device, not a regular file");
+    const Result<UsersFileStore::Saved> result = store.save(UserTable{}, 0);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.reason(), "its earlier contents could not be kept as \"Users.quillet.bak\": it is a "
+                               "device, not a regular file");
     EXPECT_TRUE(files.files.empty());
 }
 
@@ -157,18 +155,18 @@ TEST(UsersFileStoreKeptCopies, AreAtMostTenAndNoneIsRemoved) {
         files.files[UsersFileStore::keptCopyName(number)] = "kept " + std::to_string(number);
     const auto before = files.files;
     UsersFileStore refused(files);
-    const UsersFileStore::SaveResult full = refused.save(UserTable{}, 0);
-    EXPECT_FALSE(full.saved);
-    EXPECT_EQ(full.reason,
+    const Result<UsersFileStore::Saved> full = refused.save(UserTable{}, 0);
+    EXPECT_FALSE(full);
+    EXPECT_EQ(full.reason(),
               "10 earlier users files are kept already, as \"Users.quillet.bak\" to "
               "\"Users.quillet.bak10\"; move some of them elsewhere, and the users can be saved");
     EXPECT_EQ(files.files, before);
 
     files.files.erase("Users.quillet.bak7");
     UsersFileStore saved(files);
-    const UsersFileStore::SaveResult result = saved.save(UserTable{}, 0);
-    EXPECT_TRUE(result.saved) << result.reason;
-    EXPECT_EQ(result.backupName, "Users.quillet.bak7");
+    const Result<UsersFileStore::Saved> result = saved.save(UserTable{}, 0);
+    ASSERT_TRUE(result) << result.reason();
+    EXPECT_EQ(result.value().backupName, "Users.quillet.bak7");
     EXPECT_EQ(files.files["Users.quillet.bak7"], "not read");
 }
 
