@@ -61,12 +61,12 @@ bool namesStandardOutput(const std::string& path) {
     return path == "-" || path == "/dev/stdout";
 }
 
-TextFiles::WriteResult writeToStandardOutput(const std::string& text) {
+Result<void> writeToStandardOutput(const std::string& text) {
     errno = 0;
     std::cout << text << std::flush;
     if (!std::cout)
-        return {false, errno != 0 ? std::strerror(errno) : "standard output cannot be written"};
-    return {true, {}};
+        return Result<void>::failure(errno != 0 ? std::strerror(errno) : "standard output cannot be written");
+    return {};
 }
 
 } // namespace
@@ -131,18 +131,18 @@ int main(int argc, char* argv[]) {
         }
         if (!drawn)
             return fail("--plot " + *options.plotFolder + ": " + drawn.reason(), exitDataFailed);
-        if (const std::optional<std::string> problem = preparePlotFolder(*options.plotFolder))
-            return fail("--plot " + *options.plotFolder + ": " + *problem, exitDataFailed);
+        if (const Result<void> prepared = preparePlotFolder(*options.plotFolder); !prepared)
+            return fail("--plot " + *options.plotFolder + ": " + prepared.reason(), exitDataFailed);
         plots = std::move(drawn.value());
     }
     if (options.csvFile) {
         const std::string csv =
             csvText(dataset.value(), options.sweep ? sweep : std::vector{evaluation.value()});
-        const TextFiles::WriteResult written = namesStandardOutput(*options.csvFile)
-                                                   ? writeToStandardOutput(csv)
-                                                   : QtTextFiles().replace(*options.csvFile, csv);
-        if (!written.ok)
-            return fail("--csv " + *options.csvFile + ": cannot be written: " + written.error,
+        const Result<void> written = namesStandardOutput(*options.csvFile)
+                                         ? writeToStandardOutput(csv)
+                                         : QtTextFiles().replace(*options.csvFile, csv);
+        if (!written)
+            return fail("--csv " + *options.csvFile + ": cannot be written: " + written.reason(),
                         exitDataFailed);
     }
     if (options.plotFolder) {

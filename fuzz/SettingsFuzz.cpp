@@ -42,10 +42,11 @@ public:
                      const std::string& defaultText) override {
         return m_store.read(application, section, key, defaultText);
     }
-    SaveResult save(const std::string& application, const std::vector<SettingsEntry>& entries) override {
+    Result<void> save(const std::string& application, const std::vector<SettingsEntry>& entries) override {
         saved = entries;
         return m_store.save(application, entries);
     }
+    std::string location() const override { return m_store.location(); }
     std::vector<SettingsEntry> saved;
 
 private:

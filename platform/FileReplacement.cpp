@@ -28,12 +28,8 @@ std::string savingName(const std::string& path) {
     return name;
 }
 
-ReplacementResult failure(int error) {
-    return {false, std::strerror(error)};
-}
-
-ReplacementResult refusal(const std::string& why) {
-    return {false, why};
+Result<void> failure(int error) {
+    return Result<void>::failure(std::strerror(error));
 }
 
 std::string folderOf(const std::string& path) {
@@ -220,12 +216,12 @@ void PosixFileSystemCalls::remove(const std::string& path) {
     ::unlink(path.c_str());
 }
 
-ReplacementResult replaceFile(FileSystemCalls& calls, const std::string& path, const std::string& content) {
+Result<void> replaceFile(FileSystemCalls& calls, const std::string& path, const std::string& content) {
     const Resolved target = resolve(calls, path);
     if (target.error != 0)
         return failure(target.error);
     if (!target.refusal.empty())
-        return refusal(target.refusal);
+        return Result<void>::failure(target.refusal);
 
     std::string saving;
     int handle = -1;
@@ -266,7 +262,7 @@ ReplacementResult replaceFile(FileSystemCalls& calls, const std::string& path, c
     // The new file is in place and reads back; a folder that cannot be synced
     // (some file systems cannot) leaves only the power cut's risk, not a failure.
     calls.syncFolder(folderOf(target.path));
-    return {true, {}};
+    return {};
 }
 
 } // namespace quillet

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/base/Result.h"
+
 #include <cstddef>
 #include <string>
 
@@ -56,13 +58,6 @@ public:
     void remove(const std::string& path) override;
 };
 
-struct ReplacementResult {
-    bool ok = false;
-    // Why it failed, as the operating system puts it ("No space left on device"),
-    // or why the path was left alone ("it is a device, not a regular file").
-    std::string error;
-};
-
 // Blocks of this size go to the file one write at a time.
 inline constexpr std::size_t replacementBlockSize = 4096;
 
@@ -78,8 +73,10 @@ inline constexpr std::size_t replacementBlockSize = 4096;
 // to the file at its end, which is replaced in its own folder in the same way,
 // so that the link goes on naming the new file; a link that leads nowhere, or
 // to anything but a regular file, is refused.
-[[nodiscard]] ReplacementResult replaceFile(FileSystemCalls& calls, const std::string& path,
-                                            const std::string& content);
+//
+// A failure's reason is the operating system's ("No space left on device"), or
+// why the path was left alone ("it is a device, not a regular file").
+Result<void> replaceFile(FileSystemCalls& calls, const std::string& path, const std::string& content);
 
 // A file that replaceFile leaves behind only when it is killed half-way, such
 // as "Users.quillet.saving-0a1b2c3d" for "Users.quillet".

@@ -35,24 +35,23 @@ std::string QtSettingsStore::read(const std::string&, const std::string& section
         .toStdString();
 }
 
-SettingsStore::SaveResult QtSettingsStore::save(const std::string&,
-                                                const std::vector<SettingsEntry>& entries) {
+Result<void> QtSettingsStore::save(const std::string&, const std::vector<SettingsEntry>& entries) {
     // The user's own store lives in a folder of its own that the first save creates.
     const QString folder = QFileInfo(m_settings->fileName()).absolutePath();
     if (!QDir().mkpath(folder))
-        return {false, m_location, "its folder " + folder.toStdString() + " could not be created"};
+        return Result<void>::failure("its folder " + folder.toStdString() + " could not be created");
     // Text is kept as Qt keeps it: bytes that are not UTF-8 become U+FFFD before
     // they are written, so that the file reads back exactly as it was written.
     std::vector<SettingsEntry> asQtText = entries;
     for (SettingsEntry& entry : asQtText)
         entry.text = QString::fromStdString(entry.text).toStdString();
     PosixFileSystemCalls calls;
-    const ReplacementResult written = replaceFile(calls, m_location, iniText(asQtText));
-    if (!written.ok)
-        return {false, m_location, written.error};
+    Result<void> written = replaceFile(calls, m_location, iniText(asQtText));
+    if (!written)
+        return written;
     // The settings object reads the file anew, so that a later read sees what was saved.
     m_settings->sync();
-    return {true, m_location, {}};
+    return {};
 }
 
 } // namespace quillet

@@ -21,7 +21,8 @@ public:
     // The text as it stands in the file at this moment.
     std::string read(const std::string& application, const std::string& section, const std::string& key,
                      const std::string& defaultText) override;
-    SaveResult save(const std::string& application, const std::vector<SettingsEntry>& entries) override;
+    Result<void> save(const std::string& application, const std::vector<SettingsEntry>& entries) override;
+    std::string location() const override { return m_location; }
 
 private:
     std::unique_ptr<QSettings> m_settings;

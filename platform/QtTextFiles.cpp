@@ -99,67 +99,66 @@ int copyFile(int source, const std::string& copyName, mode_t mode) {
 
 } // namespace
 
-TextFiles::ReadResult QtTextFiles::read(const std::string& fileName, std::size_t maxBytes) {
+Result<TextFiles::Content> QtTextFiles::read(const std::string& fileName, std::size_t maxBytes) {
     Handle file(openToRead(fileName));
     if (file.get() < 0) {
         if (errno == ENOENT)
-            return {ReadResult::Status::Missing, {}, "the file does not exist"};
-        return {ReadResult::Status::Failed, {}, std::strerror(errno)};
+            return std::nullopt;
+        return Result<Content>::failure(std::strerror(errno));
     }
     struct stat found {};
     const PathStatus::Kind kind = kindOfOpen(file.get(), found);
     if (kind == PathStatus::Kind::Missing)
-        return {ReadResult::Status::Failed, {}, std::strerror(errno)};
+        return Result<Content>::failure(std::strerror(errno));
     if (kind != PathStatus::Kind::Regular)
-        return {ReadResult::Status::NotAFile, {}, notAFile(kind)};
+        return Result<Content>::failure(notAFile(kind));
     if (static_cast<std::size_t>(found.st_size) > maxBytes)
-        return {ReadResult::Status::TooLarge, {}, "it is larger than " + std::to_string(maxBytes) + " bytes"};
+        return Result<Content>::failure("it is larger than " + std::to_string(maxBytes) + " bytes");
 
     // One byte more than allowed tells a file that grew since it was looked at.
     std::string content(maxBytes + 1, '\0');
     std::size_t size = 0;
     for (std::size_t got = 1; got > 0 && size < content.size();) {
         if (const int error = readSome(file.get(), content.data() + size, content.size() - size, got))
-            return {ReadResult::Status::Failed, {}, std::strerror(error)};
+            return Result<Content>::failure(std::strerror(error));
         size += got;
     }
     if (size > maxBytes)
-        return {ReadResult::Status::TooLarge, {}, "it is larger than " + std::to_string(maxBytes) + " bytes"};
+        return Result<Content>::failure("it is larger than " + std::to_string(maxBytes) + " bytes");
     content.resize(size);
-    return {ReadResult::Status::Ok, std::move(content), {}};
+    return content;
 }
 
-TextFiles::WriteResult QtTextFiles::replace(const std::string& fileName, const std::string& content) {
+Result<void> QtTextFiles::replace(const std::string& fileName, const std::string& content) {
     PosixFileSystemCalls calls;
-    const ReplacementResult result = replaceFile(calls, fileName, content);
-    return {result.ok, result.error};
+    return replaceFile(calls, fileName, content);
 }
 
-TextFiles::KeepResult QtTextFiles::keep(const std::string& fileName, const std::string& copyName) {
+Result<TextFiles::Keeping> QtTextFiles::keep(const std::string& fileName, const std::string& copyName) {
     Handle file(openToRead(fileName));
     if (file.get() < 0) {
         if (errno == ENOENT)
-            return {KeepResult::Status::Missing, {}};
-        return {KeepResult::Status::Failed, std::strerror(errno)};
+            return Keeping::NoFile;
+        return Result<Keeping>::failure(std::strerror(errno));
     }
     struct stat found {};
     const PathStatus::Kind kind = kindOfOpen(file.get(), found);
     if (kind == PathStatus::Kind::Missing)
-        return {KeepResult::Status::Failed, std::strerror(errno)};
+        return Result<Keeping>::failure(std::strerror(errno));
     if (kind != PathStatus::Kind::Regular)
-        return {KeepResult::Status::Failed, notAFile(kind)};
+        return Result<Keeping>::failure(notAFile(kind));
     // The same file under a second name has its very permissions; the link is made
     // to the file at the end of any links, which the save then replaces.
     int error =
         ::linkat(AT_FDCWD, fileName.c_str(), AT_FDCWD, copyName.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
     if (error == EEXIST)
-        return {KeepResult::Status::Failed, std::strerror(error)};
+        return Result<Keeping>::failure(std::strerror(error));
     if (error != 0)
         error = copyFile(file.get(), copyName, found.st_mode & (S_IRUSR | S_IWUSR));
     if (error != 0)
-        return {KeepResult::Status::Failed, std::strerror(error)};
+        return Result<Keeping>::failure(std::strerror(error));
     PosixFileSystemCalls().syncFolder(".");
-    return {KeepResult::Status::Kept, {}};
+    return Keeping::Kept;
 }
 
 bool QtTextFiles::exists(const std::string& fileName) {

@@ -8,11 +8,11 @@ namespace quillet {
 // that is renamed over the old one only when it was written whole (replaceFile).
 class QtTextFiles : public TextFiles {
 public:
-    ReadResult read(const std::string& fileName, std::size_t maxBytes) override;
-    WriteResult replace(const std::string& fileName, const std::string& content) override;
+    Result<Content> read(const std::string& fileName, std::size_t maxBytes) override;
+    Result<void> replace(const std::string& fileName, const std::string& content) override;
     // A second name for the same file (a hard link) where the file system has
     // them, otherwise a checked copy with no more permissions than the file.
-    KeepResult keep(const std::string& fileName, const std::string& copyName) override;
+    Result<Keeping> keep(const std::string& fileName, const std::string& copyName) override;
     bool exists(const std::string& fileName) override;
 };
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/base/Result.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,13 +44,6 @@ struct SettingsEntry {
 // The per-user settings store of text values.
 class SettingsStore {
 public:
-    struct [[nodiscard]] SaveResult {
-        bool ok = false;
-        // Where the store keeps the settings, for a message.
-        std::string location;
-        std::string error;
-    };
-
     virtual ~SettingsStore() = default;
     // The text as it stands in the store at this moment: other copies of the
     // program may share the store and save while this one runs.
@@ -55,38 +51,29 @@ public:
                              const std::string& key, const std::string& defaultText) = 0;
     // Stores the entries together: afterwards the store holds all of them or, when
     // the save failed, the texts it held before.
-    virtual SaveResult save(const std::string& application, const std::vector<SettingsEntry>& entries) = 0;
+    virtual Result<void> save(const std::string& application, const std::vector<SettingsEntry>& entries) = 0;
+    // Where the store keeps the settings, for a message.
+    virtual std::string location() const = 0;
 };
 
 // Whole files in the current folder, read as bytes and replaced atomically:
 // a failed replacement leaves the previous file whole.
 class TextFiles {
 public:
-    struct ReadResult {
-        // NotAFile: a folder, device, pipe or socket, never opened in a way that
-        // could wait; TooLarge: more than the reader asked for at most.
-        enum class Status { Ok, Missing, Failed, NotAFile, TooLarge };
-        Status status = Status::Missing;
-        std::string content;
-        std::string error;
-    };
-    struct WriteResult {
-        bool ok = false;
-        std::string error;
-    };
-    struct KeepResult {
-        enum class Status { Kept, Missing, Failed };
-        Status status = Status::Missing;
-        std::string error;
-    };
+    // The bytes of a file, or no value when no file has the name.
+    using Content = std::optional<std::string>;
+    // Whether keep found a file to keep.
+    enum class Keeping { Kept, NoFile };
 
     virtual ~TextFiles() = default;
-    // Reads a regular file of at most maxBytes bytes.
-    virtual ReadResult read(const std::string& fileName, std::size_t maxBytes) = 0;
-    virtual WriteResult replace(const std::string& fileName, const std::string& content) = 0;
+    // Reads a regular file of at most maxBytes bytes. A folder, device, pipe or
+    // socket (never opened in a way that could wait) and a larger file are
+    // failures, with what they are as the reason.
+    virtual Result<Content> read(const std::string& fileName, std::size_t maxBytes) = 0;
+    virtual Result<void> replace(const std::string& fileName, const std::string& content) = 0;
     // Keeps the file as it is now under copyName, a name not yet taken, readable
     // by no one who cannot read the file itself; whatever its size.
-    virtual KeepResult keep(const std::string& fileName, const std::string& copyName) = 0;
+    virtual Result<Keeping> keep(const std::string& fileName, const std::string& copyName) = 0;
     virtual bool exists(const std::string& fileName) = 0;
 };
 

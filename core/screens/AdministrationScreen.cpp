@@ -124,10 +124,10 @@ void AdministrationScreen::saveSettings() {
     entries.push_back({sliderSection, sliderKey, std::to_string(position)});
     const bool learning = Learn.checked() == m_loadedLearning ? storedLearning() : Learn.checked();
     entries.push_back({learnSection, learnKey, learningText(learning)});
-    const SettingsStore::SaveResult saved = m_platform.settings.save(settingsApplication, entries);
-    if (!saved.ok) {
-        m_platform.messageBox.show("The settings could not be saved in \"" + saved.location +
-                                       "\": " + saved.error + lineBreak +
+    const Result<void> saved = m_platform.settings.save(settingsApplication, entries);
+    if (!saved) {
+        m_platform.messageBox.show("The settings could not be saved in \"" + m_platform.settings.location() +
+                                       "\": " + saved.reason() + lineBreak +
                                        "The settings as they were before have been left unchanged.",
                                    Buttons::OK, Icon::Stop, "Settings Error");
     }

@@ -4,16 +4,16 @@ namespace quillet {
 
 Result<std::optional<UsersFileStore::Rows>> UsersFileStore::load() {
     using Loaded = Result<std::optional<Rows>>;
-    const TextFiles::ReadResult file = m_files.read(usersFileName, largestUsersFile);
-    if (file.status == TextFiles::ReadResult::Status::Missing) {
+    const Result<TextFiles::Content> file = m_files.read(usersFileName, largestUsersFile);
+    if (!file) {
+        m_found = Found::Failed;
+        return Loaded::failure(file.reason());
+    }
+    if (!file.value()) {
         m_found = Found::Missing;
         return std::nullopt;
     }
-    if (file.status != TextFiles::ReadResult::Status::Ok) {
-        m_found = Found::Failed;
-        return Loaded::failure(file.error);
-    }
-    std::optional<Rows> rows = usersfile::read(file.content);
+    std::optional<Rows> rows = usersfile::read(*file.value());
     if (!rows) {
         m_found = Found::Failed;
         return Loaded::failure("it is not a users file");
@@ -39,18 +39,18 @@ Result<UsersFileStore::Saved> UsersFileStore::save(const UserTable& table, int u
                                           "\"; move some of them elsewhere, and the users can be saved");
         }
         const std::string backupName = keptCopyName(number);
-        const TextFiles::KeepResult kept = m_files.keep(usersFileName, backupName);
-        if (kept.status == TextFiles::KeepResult::Status::Failed)
+        const Result<TextFiles::Keeping> kept = m_files.keep(usersFileName, backupName);
+        if (!kept)
             return Result<Saved>::failure("its earlier contents could not be kept as \"" + backupName +
-                                          "\": " + kept.error);
-        if (kept.status == TextFiles::KeepResult::Status::Kept) {
+                                          "\": " + kept.reason());
+        if (kept.value() == TextFiles::Keeping::Kept) {
             saved.kept = m_found == Found::Failed ? Saved::Kept::Unreadable : Saved::Kept::NotLoaded;
             saved.backupName = backupName;
         }
     }
-    const TextFiles::WriteResult written = m_files.replace(usersFileName, usersfile::write(table, userCount));
-    if (!written.ok)
-        return Result<Saved>::failure(written.error);
+    const Result<void> written = m_files.replace(usersFileName, usersfile::write(table, userCount));
+    if (!written)
+        return Result<Saved>::failure(written.reason());
     m_found = Found::Loaded;
     return saved;
 }

@@ -7,13 +7,13 @@
 
 namespace quillet::eval {
 
-std::optional<std::string> preparePlotFolder(const std::string& folder) {
+Result<void> preparePlotFolder(const std::string& folder) {
     const QString path = QString::fromStdString(folder);
     if (!QDir().mkpath(path))
-        return folder + ": the folder cannot be made";
+        return Result<void>::failure(folder + ": the folder cannot be made");
     if (!QFileInfo(path).isWritable())
-        return folder + ": the folder cannot be written";
-    return std::nullopt;
+        return Result<void>::failure(folder + ": the folder cannot be written");
+    return {};
 }
 
 Result<std::vector<std::string>> writePlots(const std::string& folder, const std::vector<PlotFile>& plots) {
@@ -22,13 +22,13 @@ Result<std::vector<std::string>> writePlots(const std::string& folder, const std
     for (const PlotFile& plot : plots) {
         const std::string path =
             QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(plot.name)).toStdString();
-        const TextFiles::WriteResult result = files.replace(path, plot.bytes);
-        if (!result.ok) {
+        const Result<void> result = files.replace(path, plot.bytes);
+        if (!result) {
             std::string wasWritten;
             for (const std::string& earlier : written)
                 wasWritten += (wasWritten.empty() ? "" : ", ") + earlier;
             return Result<std::vector<std::string>>::failure(
-                path + ": cannot be written: " + result.error +
+                path + ": cannot be written: " + result.reason() +
                 (written.empty() ? "; no plot was written" : "; written before it: " + wasWritten));
         }
         written.push_back(path);

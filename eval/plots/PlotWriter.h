@@ -2,7 +2,6 @@
 
 #include "core/base/Result.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,8 @@ struct PlotFile {
     std::string bytes;
 };
 
-// Makes the plot folder when missing. Returns why it cannot be made or written.
-std::optional<std::string> preparePlotFolder(const std::string& folder);
+// Makes the plot folder when missing; fails when it cannot be made or written.
+Result<void> preparePlotFolder(const std::string& folder);
 
 // Writes drawn plots into the folder, one file replaced after the other.
 // Returns the files written, or why one could not be, naming those written before it.

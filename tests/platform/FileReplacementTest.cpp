@@ -24,8 +24,8 @@ protected:
 } // namespace
 
 TEST_F(Replacement, AWholeWriteReplacesTheFileAndLeavesNothingBeside) {
-    const ReplacementResult result = replaceFile(calls, "Users.quillet", after);
-    EXPECT_TRUE(result.ok) << result.error;
+    const Result<void> result = replaceFile(calls, "Users.quillet", after);
+    EXPECT_TRUE(result) << result.reason();
     EXPECT_EQ(calls.files, (std::map<std::string, std::string>{{"Users.quillet", after}}));
     EXPECT_EQ(calls.writes, 4);
     EXPECT_TRUE(calls.allClosed());
@@ -55,9 +55,9 @@ TEST_F(Replacement, AnyFailingCallLeavesThePreviousFileWholeAndSaysWhy) {
         faulty.failFlush = fault.flush;
         faulty.failClose = fault.close;
         faulty.failRename = fault.rename;
-        const ReplacementResult result = replaceFile(faulty, "Users.quillet", after);
-        EXPECT_FALSE(result.ok) << fault.what;
-        EXPECT_EQ(result.error, std::strerror(fault.error)) << fault.what;
+        const Result<void> result = replaceFile(faulty, "Users.quillet", after);
+        EXPECT_FALSE(result) << fault.what;
+        EXPECT_EQ(result.reason(), std::strerror(fault.error)) << fault.what;
         EXPECT_EQ(faulty.files, (std::map<std::string, std::string>{{"Users.quillet", before}}))
             << fault.what;
         EXPECT_TRUE(faulty.allClosed()) << fault.what;
@@ -66,7 +66,7 @@ TEST_F(Replacement, AnyFailingCallLeavesThePreviousFileWholeAndSaysWhy) {
 
 TEST_F(Replacement, AnEmptyContentStillGoesThroughTheFlush) {
     calls.failFlush = true;
-    EXPECT_FALSE(replaceFile(calls, "Users.quillet", "").ok);
+    EXPECT_FALSE(replaceFile(calls, "Users.quillet", ""));
     EXPECT_EQ(calls.files.at("Users.quillet"), before);
 }
 
@@ -129,9 +129,9 @@ TEST(ReplacementOfWhatIsNoFile, IsRefusedWithTheReasonAndLeavesThePathAlone) {
             calls.readOnly.insert("out");
         }
         const auto filesBefore = calls.files;
-        const ReplacementResult result = replaceFile(calls, "out", after);
-        EXPECT_FALSE(result.ok) << c.what;
-        EXPECT_EQ(result.error, c.reason) << c.what;
+        const Result<void> result = replaceFile(calls, "out", after);
+        EXPECT_FALSE(result) << c.what;
+        EXPECT_EQ(result.reason(), c.reason) << c.what;
         EXPECT_EQ(calls.files, filesBefore) << c.what;
         EXPECT_EQ(std::count_if(calls.calls.begin(), calls.calls.end(),
                                 [](const std::string& call) { return call.rfind("status", 0) != 0; }),
@@ -149,8 +149,8 @@ TEST(ReplacementThroughALink, ReplacesTheFileAtItsEndInItsOwnFolder) {
     link.linkTarget = "data/Users.quillet";
     calls.others["Users.quillet"] = link;
     calls.files["data/Users.quillet"] = before;
-    const ReplacementResult result = replaceFile(calls, "Users.quillet", after);
-    ASSERT_TRUE(result.ok) << result.error;
+    const Result<void> result = replaceFile(calls, "Users.quillet", after);
+    ASSERT_TRUE(result) << result.reason();
     EXPECT_EQ(calls.files, (std::map<std::string, std::string>{{"data/Users.quillet", after}}));
     EXPECT_EQ(calls.others.at("Users.quillet").linkTarget, "data/Users.quillet");
     const std::vector<std::string> expected{"status Users.quillet", "status data/Users.quillet",
@@ -161,7 +161,7 @@ TEST(ReplacementThroughALink, ReplacesTheFileAtItsEndInItsOwnFolder) {
 
 // The rename reaches the disk only when the folder's list of names does.
 TEST_F(Replacement, TheFolderIsSyncedAfterTheRename) {
-    ASSERT_TRUE(replaceFile(calls, "Users.quillet", after).ok);
+    ASSERT_TRUE(replaceFile(calls, "Users.quillet", after));
     ASSERT_GE(calls.calls.size(), 2u);
     EXPECT_EQ(calls.calls[calls.calls.size() - 2], "rename to Users.quillet");
     EXPECT_EQ(calls.calls.back(), "sync folder .");

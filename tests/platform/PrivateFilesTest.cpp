@@ -116,7 +116,7 @@ TEST_F(FilesOfTheFolder, ANewUsersFileIsItsOwnersOnlyFromTheFirstByte) {
     if (!asRootWithSetpriv(whyNot))
         GTEST_SKIP() << whyNot;
     WatchedCalls calls;
-    ASSERT_TRUE(replaceFile(calls, "Users.quillet", users).ok);
+    ASSERT_TRUE(replaceFile(calls, "Users.quillet", users));
     ASSERT_TRUE(calls.watched);
     EXPECT_EQ(calls.modeAtFirstWrite, 0600u);
     EXPECT_FALSE(calls.readableByAnotherUser) << "the new file, while it was written";
@@ -136,7 +136,7 @@ TEST_F(FilesOfTheFolder, AnExistingUsersFileKeepsItsOwnPermissions) {
           fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read}) {
         writeFile("Users.quillet", "old", permissions);
         WatchedCalls calls;
-        ASSERT_TRUE(replaceFile(calls, "Users.quillet", users).ok);
+        ASSERT_TRUE(replaceFile(calls, "Users.quillet", users));
         EXPECT_EQ(calls.modeAtFirstWrite, 0600u);
         EXPECT_FALSE(calls.readableByAnotherUser);
         EXPECT_EQ(modeOf("Users.quillet"), static_cast<unsigned>(permissions));
@@ -159,12 +159,13 @@ TEST_F(FilesOfTheFolder, AKeptCopyIsNoWiderThanTheFileItKeeps) {
     QtTextFiles files;
     for (const char* kept : {"Users.quillet", "Linked.quillet"}) {
         const std::string copy = std::string(kept) + ".bak";
-        ASSERT_EQ(files.keep(kept, copy).status, TextFiles::KeepResult::Status::Kept) << kept;
+        const Result<TextFiles::Keeping> keeping = files.keep(kept, copy);
+        ASSERT_TRUE(keeping && keeping.value() == TextFiles::Keeping::Kept)
+            << kept << ": " << keeping.reason();
         EXPECT_EQ(fileText(copy), users) << kept;
         EXPECT_EQ(modeOf(copy), 0600u) << kept;
         EXPECT_FALSE(anotherUserCanRead(folder / copy)) << kept;
-        EXPECT_EQ(files.keep(kept, copy).status, TextFiles::KeepResult::Status::Failed)
-            << "a name that is taken";
+        EXPECT_FALSE(files.keep(kept, copy)) << "a name that is taken";
     }
     fs::remove_all(elsewhere);
 }
@@ -179,15 +180,23 @@ TEST_F(FilesOfTheFolder, OnlyARegularFileOfBoundedSizeIsRead) {
     writeFile("whole", std::string(1000, 'x'), fs::perms::owner_read | fs::perms::owner_write);
 
     QtTextFiles files;
-    using Status = TextFiles::ReadResult::Status;
-    EXPECT_EQ(files.read("pipe", 1000).status, Status::NotAFile);
-    EXPECT_EQ(files.read("pipe", 1000).error, "it is a pipe, not a regular file");
-    EXPECT_EQ(files.read("zeros", 1000).error, "it is a device, not a regular file");
-    EXPECT_EQ(files.read("folder", 1000).error, "it is a folder, not a regular file");
-    EXPECT_EQ(files.read("large", 1000).status, Status::TooLarge);
-    EXPECT_EQ(files.read("whole", 1000).status, Status::Ok);
-    EXPECT_EQ(files.read("whole", 1000).content.size(), 1000u);
-    EXPECT_EQ(files.read("missing", 1000).status, Status::Missing);
+    const std::pair<const char*, const char*> refused[] = {
+        {"pipe", "it is a pipe, not a regular file"},
+        {"zeros", "it is a device, not a regular file"},
+        {"folder", "it is a folder, not a regular file"},
+        {"large", "it is larger than 1000 bytes"},
+    };
+    for (const auto& [name, reason] : refused) {
+        const Result<TextFiles::Content> read = files.read(name, 1000);
+        EXPECT_FALSE(read) << name;
+        EXPECT_EQ(read.reason(), reason);
+    }
+    const Result<TextFiles::Content> whole = files.read("whole", 1000);
+    ASSERT_TRUE(whole && whole.value()) << whole.reason();
+    EXPECT_EQ(whole.value()->size(), 1000u);
+    const Result<TextFiles::Content> missing = files.read("missing", 1000);
+    ASSERT_TRUE(missing) << missing.reason();
+    EXPECT_EQ(missing.value(), std::nullopt);
 }
 
 // Outputs never replace a device, a pipe or a link to one: not a device node
@@ -210,9 +219,9 @@ TEST_F(FilesOfTheFolder, DevicesPipesAndLinksToThemAreNeverReplaced) {
     for (const char* path : {"null-link", "output-link", "null-device", "removed-link"}) {
         if (std::string(path) == "null-device" && !deviceMade)
             continue;
-        const TextFiles::WriteResult result = files.replace(path, "data");
-        EXPECT_FALSE(result.ok) << path;
-        EXPECT_EQ(result.error.rfind("it is a", 0), 0u) << path << ": " << result.error;
+        const Result<void> result = files.replace(path, "data");
+        EXPECT_FALSE(result) << path;
+        EXPECT_EQ(result.reason().rfind("it is a", 0), 0u) << path << ": " << result.reason();
     }
     EXPECT_TRUE(fs::is_symlink("null-link"));
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
@@ -235,8 +244,8 @@ TEST_F(FilesOfTheFolder, ALinkedUsersFileIsWrittenAtItsEnd) {
     fs::create_directory("data");
     writeFile("data/Users.quillet", "old", fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink("data/Users.quillet", "Users.quillet");
-    const TextFiles::WriteResult result = QtTextFiles().replace("Users.quillet", users);
-    ASSERT_TRUE(result.ok) << result.error;
+    const Result<void> result = QtTextFiles().replace("Users.quillet", users);
+    ASSERT_TRUE(result) << result.reason();
     EXPECT_TRUE(fs::is_symlink("Users.quillet"));
     EXPECT_EQ(fileText("data/Users.quillet"), users);
     EXPECT_EQ(std::distance(fs::directory_iterator("data"), fs::directory_iterator()), 1);

@@ -36,8 +36,8 @@ protected:
 
 TEST_F(SettingsFile, TheFourSettingsAreWrittenAsOneFileInTheirOrder) {
     QtSettingsStore store(path("settings.ini"));
-    const SettingsStore::SaveResult saved = store.save("Quillet", fourSettings);
-    ASSERT_TRUE(saved.ok) << saved.error;
+    const Result<void> saved = store.save("Quillet", fourSettings);
+    ASSERT_TRUE(saved) << saved.reason();
     EXPECT_EQ(fileText(QString::fromStdString(path("settings.ini"))),
               "[Form4.tries]\nText=12\n\n[Form4.shutdown]\nText=08\n\n[Form4.warning]\nText=4\n\n"
               "[Form4.Slider1]\nValue=7\n");
@@ -49,7 +49,7 @@ TEST_F(SettingsFile, TheFourSettingsAreWrittenAsOneFileInTheirOrder) {
 // a read gives what stands in the file now.
 TEST_F(SettingsFile, AReadGivesWhatAnotherCopySavedSinceTheLastRead) {
     QtSettingsStore store(path("settings.ini"));
-    ASSERT_TRUE(store.save("Quillet", fourSettings).ok);
+    ASSERT_TRUE(store.save("Quillet", fourSettings));
     EXPECT_EQ(store.read("Quillet", "Form4.warning", "Text", "4"), "4");
     {
         QFile file(QString::fromStdString(path("settings.ini")));
@@ -94,7 +94,7 @@ TEST_F(SettingsFile, AnyTextReadsBackThroughQSettingsAsItWasSaved) {
         const std::string file = path("roundtrip.ini");
         QFile::remove(QString::fromStdString(file));
         QtSettingsStore store(file);
-        ASSERT_TRUE(store.save("Quillet", {{"Form4.warning", "Text", text}}).ok);
+        ASSERT_TRUE(store.save("Quillet", {{"Form4.warning", "Text", text}}));
         QSettings reader(QString::fromStdString(file), QSettings::IniFormat);
         EXPECT_EQ(reader.value("Form4.warning/Text").toString().toStdString(), text)
             << fileText(QString::fromStdString(file));
@@ -112,10 +112,10 @@ TEST_F(SettingsFile, ASaveThatCannotBeDoneSaysWhereAndWhyAndKeepsTheOldTexts) {
     };
     for (const auto& [file, reason] : cases) {
         QtSettingsStore store(file);
-        const SettingsStore::SaveResult saved = store.save("Quillet", fourSettings);
-        EXPECT_FALSE(saved.ok) << file;
-        EXPECT_EQ(saved.location, file);
-        EXPECT_NE(saved.error.find(reason), std::string::npos) << saved.error;
+        const Result<void> saved = store.save("Quillet", fourSettings);
+        EXPECT_FALSE(saved) << file;
+        EXPECT_EQ(store.location(), file);
+        EXPECT_NE(saved.reason().find(reason), std::string::npos) << saved.reason();
     }
     EXPECT_EQ(QDir(m_folder.path() + "/a-folder").entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList{});
@@ -125,22 +125,22 @@ TEST(SettingsOnARealDisk, AFolderThatCannotBeWrittenAndAFullDiskKeepTheOldTexts)
     TinyDisk readOnly("64k", TinyDisk::Access::ReadOnly);
     if (!readOnly.mounted())
         GTEST_SKIP() << readOnly.whyNot;
-    const SettingsStore::SaveResult refused =
+    const Result<void> refused =
         QtSettingsStore(readOnly.path + "/settings.ini").save("Quillet", fourSettings);
-    EXPECT_FALSE(refused.ok);
-    EXPECT_EQ(refused.error, "Read-only file system");
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.reason(), "Read-only file system");
 
     TinyDisk disk("64k");
     ASSERT_TRUE(disk.mounted()) << disk.whyNot;
     const std::string file = disk.path + "/settings.ini";
-    ASSERT_TRUE(QtSettingsStore(file).save("Quillet", fourSettings).ok);
+    ASSERT_TRUE(QtSettingsStore(file).save("Quillet", fourSettings));
     const std::string before = fileText(QString::fromStdString(file));
     disk.fillLeaving(0);
     std::vector<SettingsEntry> changed = fourSettings;
     changed[0].text = "3";
-    const SettingsStore::SaveResult full = QtSettingsStore(file).save("Quillet", changed);
-    EXPECT_FALSE(full.ok);
-    EXPECT_EQ(full.error, "No space left on device");
+    const Result<void> full = QtSettingsStore(file).save("Quillet", changed);
+    EXPECT_FALSE(full);
+    EXPECT_EQ(full.reason(), "No space left on device");
     EXPECT_EQ(fileText(QString::fromStdString(file)), before);
     EXPECT_EQ(QDir(QString::fromStdString(disk.path)).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"filler", "settings.ini"}));

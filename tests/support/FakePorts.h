@@ -46,16 +46,16 @@ public:
         const auto found = values.find(section + "/" + key);
         return found == values.end() ? defaultText : found->second;
     }
-    SaveResult save(const std::string&, const std::vector<SettingsEntry>& entries) override {
+    Result<void> save(const std::string&, const std::vector<SettingsEntry>& entries) override {
         ++saves;
         if (!failure.empty())
-            return {false, location, failure};
+            return Result<void>::failure(failure);
         for (const SettingsEntry& entry : entries)
             values[entry.section + "/" + entry.key] = entry.text;
-        return {true, location, {}};
+        return {};
     }
+    std::string location() const override { return "settings.ini"; }
     std::map<std::string, std::string> values;
-    std::string location = "settings.ini";
     std::string failure;
     int saves = 0;
 };
@@ -66,37 +66,36 @@ public:
 // pipe, as the text there says ("a pipe").
 class MemoryFiles : public TextFiles {
 public:
-    ReadResult read(const std::string& fileName, std::size_t maxBytes) override {
+    Result<Content> read(const std::string& fileName, std::size_t maxBytes) override {
         if (unreadable.count(fileName) != 0)
-            return {ReadResult::Status::Failed, {}, "Permission denied"};
+            return Result<Content>::failure("Permission denied");
         if (const auto kind = notFiles.find(fileName); kind != notFiles.end())
-            return {ReadResult::Status::NotAFile, {}, "it is " + kind->second + ", not a regular file"};
+            return Result<Content>::failure("it is " + kind->second + ", not a regular file");
         const auto found = files.find(fileName);
         if (found == files.end())
-            return {ReadResult::Status::Missing, {}, "the file does not exist"};
+            return std::nullopt;
         if (found->second.size() > maxBytes)
-            return {
-                ReadResult::Status::TooLarge, {}, "it is larger than " + std::to_string(maxBytes) + " bytes"};
-        return {ReadResult::Status::Ok, found->second, {}};
+            return Result<Content>::failure("it is larger than " + std::to_string(maxBytes) + " bytes");
+        return found->second;
     }
-    WriteResult replace(const std::string& fileName, const std::string& content) override {
+    Result<void> replace(const std::string& fileName, const std::string& content) override {
         if (failingWrites.count(fileName) != 0)
-            return {false, "No space left on device"};
+            return Result<void>::failure("No space left on device");
         files[fileName] = content;
-        return {true, {}};
+        return {};
     }
-    KeepResult keep(const std::string& fileName, const std::string& copyName) override {
+    Result<Keeping> keep(const std::string& fileName, const std::string& copyName) override {
         if (unreadable.count(fileName) != 0)
-            return {KeepResult::Status::Failed, "Permission denied"};
+            return Result<Keeping>::failure("Permission denied");
         if (const auto kind = notFiles.find(fileName); kind != notFiles.end())
-            return {KeepResult::Status::Failed, "it is " + kind->second + ", not a regular file"};
+            return Result<Keeping>::failure("it is " + kind->second + ", not a regular file");
         const auto found = files.find(fileName);
         if (found == files.end())
-            return {KeepResult::Status::Missing, {}};
+            return Keeping::NoFile;
         if (failingWrites.count(copyName) != 0 || exists(copyName))
-            return {KeepResult::Status::Failed, "No space left on device"};
+            return Result<Keeping>::failure("No space left on device");
         files[copyName] = found->second;
-        return {KeepResult::Status::Kept, {}};
+        return Keeping::Kept;
     }
     bool exists(const std::string& fileName) override {
         return files.count(fileName) != 0 || notFiles.count(fileName) != 0;
