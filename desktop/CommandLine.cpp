@@ -121,13 +121,13 @@ std::optional<std::string> expandedFolder(const std::string& folder, const char*
     return std::string(home) + folder.substr(1);
 }
 
-std::optional<std::string> enterFolder(const std::string& folder) {
+Result<void> enterFolder(const std::string& folder) {
     // The folder holds the users file and its backups: nobody else needs to look in.
     if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST)
-        return "the folder " + folder + " cannot be made: " + std::strerror(errno);
+        return Result<void>::failure("the folder " + folder + " cannot be made: " + std::strerror(errno));
     if (::chdir(folder.c_str()) != 0)
-        return "the folder " + folder + " cannot be used: " + std::strerror(errno);
-    return std::nullopt;
+        return Result<void>::failure("the folder " + folder + " cannot be used: " + std::strerror(errno));
+    return {};
 }
 
 } // namespace quillet

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/base/Result.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -35,7 +37,7 @@ std::string desktopUsage();
 std::optional<std::string> expandedFolder(const std::string& folder, const char* home);
 
 // Makes the folder the current one, creating it (private to its owner) when it
-// is missing. Returns why it cannot be used, if it cannot.
-std::optional<std::string> enterFolder(const std::string& folder);
+// is missing; fails with why it cannot be used.
+Result<void> enterFolder(const std::string& folder);
 
 } // namespace quillet

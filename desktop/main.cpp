@@ -67,8 +67,8 @@ int main(int argc, char** argv) {
         const auto folder = quillet::expandedFolder(*commandLine.folder, std::getenv("HOME"));
         if (!folder)
             return refuseToStart("the folder " + *commandLine.folder + " cannot be found: HOME is not set");
-        if (const auto problem = quillet::enterFolder(*folder))
-            return refuseToStart(*problem);
+        if (const quillet::Result<void> entered = quillet::enterFolder(*folder); !entered)
+            return refuseToStart(entered.reason());
     }
 
     // Before anything is read: a second copy in this folder ends without touching its files.

@@ -91,7 +91,7 @@ TEST(DesktopCommandLine, TheFolderIsMadePrivateWhenMissingAndBecomesTheCurrentOn
     fs::create_directories(base);
     std::ofstream(base / "a-file") << "x";
 
-    EXPECT_EQ(enterFolder((base / "Quillet").string()), std::nullopt);
+    EXPECT_TRUE(enterFolder((base / "Quillet").string()));
     EXPECT_EQ(fs::current_path(), base / "Quillet");
     struct stat made {};
     ASSERT_EQ(::stat((base / "Quillet").c_str(), &made), 0);
@@ -100,13 +100,13 @@ TEST(DesktopCommandLine, TheFolderIsMadePrivateWhenMissingAndBecomesTheCurrentOn
     // An existing folder is used as it is.
     fs::permissions(base / "Quillet", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
     fs::current_path(start);
-    EXPECT_EQ(enterFolder((base / "Quillet").string()), std::nullopt);
+    EXPECT_TRUE(enterFolder((base / "Quillet").string()));
     EXPECT_EQ(fs::status(base / "Quillet").permissions() & fs::perms::group_read, fs::perms::group_read);
 
     fs::current_path(start);
-    EXPECT_EQ(enterFolder((base / "a-file").string()),
+    EXPECT_EQ(enterFolder((base / "a-file").string()).reason(),
               "the folder " + (base / "a-file").string() + " cannot be used: Not a directory");
-    EXPECT_EQ(enterFolder((base / "missing" / "Quillet").string()),
+    EXPECT_EQ(enterFolder((base / "missing" / "Quillet").string()).reason(),
               "the folder " + (base / "missing" / "Quillet").string() +
                   " cannot be made: No such file or directory");
     EXPECT_EQ(fs::current_path(), start);
