@@ -74,6 +74,14 @@ private slots:
 
 private:
     QWidget& widget(const Control& control) { return *m_window->widgetOf(control); }
+    // The control's widget as the kind the window should have made of it; a test
+    // cannot go on with another kind, so it stops there.
+    template <typename Kind> const Kind& widgetAs(const Control& control) {
+        const auto* made = qobject_cast<Kind*>(&widget(control));
+        if (made == nullptr)
+            qFatal("%s is not made as a %s", control.name().c_str(), Kind::staticMetaObject.className());
+        return *made;
+    }
 
     NoScreens m_screens;
     NoEvents m_events;
@@ -95,19 +103,15 @@ void LayoutRolesTest::cleanup() {
 }
 
 void LayoutRolesTest::headingsAndSeparatorsComeFromRoles() {
-    const auto* shouted = qobject_cast<QLabel*>(&widget(m_form->Shouted));
-    const auto* title = qobject_cast<QLabel*>(&widget(m_form->Title));
-    QVERIFY(shouted != nullptr && title != nullptr);
-    QVERIFY(!shouted->font().bold());
-    QVERIFY(title->font().bold());
-    QCOMPARE(title->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QVERIFY(!widgetAs<QLabel>(m_form->Shouted).font().bold());
+    const auto& title = widgetAs<QLabel>(m_form->Title);
+    QVERIFY(title.font().bold());
+    QCOMPARE(title.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 
-    const auto* line2 = qobject_cast<QLabel*>(&widget(m_form->Line2));
-    QVERIFY(line2 != nullptr);
-    QCOMPARE(line2->text(), QStringLiteral("Text, not a line"));
-    const auto* rule = qobject_cast<QFrame*>(&widget(m_form->Rule));
-    QVERIFY(rule != nullptr && qobject_cast<QLabel*>(&widget(m_form->Rule)) == nullptr);
-    QCOMPARE(rule->frameShape(), QFrame::HLine);
+    QCOMPARE(widgetAs<QLabel>(m_form->Line2).text(), QStringLiteral("Text, not a line"));
+    const auto& rule = widgetAs<QFrame>(m_form->Rule);
+    QVERIFY(qobject_cast<const QLabel*>(&rule) == nullptr);
+    QCOMPARE(rule.frameShape(), QFrame::HLine);
 }
 
 void LayoutRolesTest::fieldStandsBesideTheLabelThatNamesIt() {
